@@ -1,0 +1,98 @@
+#include "runtime/display/Bitmap.h"
+
+#include "runtime/core/Arithmetic.h"
+#include "runtime/qt/Conversions.h"
+#include "runtime/qt/Renderer.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace tindrel {
+namespace {
+
+/// A picture that would take more pixels than this on screen is mostly out of sight: no copy is kept.
+constexpr double mostFittedPixels = 4e6;
+
+/// The size on screen, along the picture's own axes.
+PixelSize shownSize(PixelSize size, const Matrix& matrix)
+{
+    const auto side = [](double length) { return std::max(1, toInt(std::ceil(length - 1e-6))); };
+    return {side(size.width * std::hypot(matrix.a, matrix.b)),
+            side(size.height * std::hypot(matrix.c, matrix.d))};
+}
+
+} // namespace
+
+Bitmap::Bitmap(Picture picture, Sampling sampling) : picture_(std::move(picture)), sampling_(sampling) {}
+
+void Bitmap::setPicture(Picture picture)
+{
+    changeContent([&] {
+        picture_ = std::move(picture);
+        reduced_ = {};
+        fitted_ = {};
+    });
+}
+
+void Bitmap::paint(const PaintContext& context) const
+{
+    if (!picture_)
+        return;
+    QPainter& painter = context.painter;
+    const Rect onDevice = context.matrix.map(bounds());
+    const bool averaged = sampling_ == Sampling::Averaged;
+
+    // A snapshot leaves the fitted copy alone, which the next frame on screen will want again.
+    if (averaged && context.onScreen && context.matrix.keepsAxes() &&
+        onDevice.width * onDevice.height <= mostFittedPixels) {
+        painter.resetTransform();
+        painter.drawImage(nearestPixels(onDevice).topLeft(), fittedFor(context.matrix).image());
+        return;
+    }
+
+    painter.setTransform(toQt(context.matrix));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, sampling_ != Sampling::Nearest);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(toQt(bounds()), (averaged ? reducedFor(context.matrix) : picture_).image());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+Rect Bitmap::opaqueArea() const
+{
+    // The rim is left out: on screen it may fall a fraction of a pixel short.
+    constexpr double rim = 1;
+    const bool opaque =
+        picture_.width() > 2 * rim && picture_.height() > 2 * rim && !picture_.image().hasAlphaChannel();
+    return opaque ? bounds().inflated(-rim) : Rect{};
+}
+
+/// The picture halved for as long as that leaves it no smaller than on screen. Interpolation then skips
+/// no pixel, and a zoom needs a new copy only now and then.
+const Picture& Bitmap::reducedFor(const Matrix& matrix) const
+{
+    const PixelSize shown = shownSize(picture_.size(), matrix);
+    PixelSize size = picture_.size();
+    while (size.width / 2 >= shown.width && size.height / 2 >= shown.height)
+        size = {size.width / 2, size.height / 2};
+
+    if (size == picture_.size())
+        return picture_;
+    if (size != reduced_.size())
+        reduced_ = picture_.scaled(size);
+    return reduced_;
+}
+
+const Picture& Bitmap::fittedFor(const Matrix& matrix) const
+{
+    const Matrix linear = matrix.withoutTranslation();
+    if (!fitted_.picture || fitted_.matrix != linear) {
+        const auto sign = [](double value) { return value == 0 ? 0 : std::copysign(1.0, value); };
+        const QTransform turn(sign(linear.a), sign(linear.b), sign(linear.c), sign(linear.d), 0, 0);
+        const Picture scaled = reducedFor(linear).scaled(shownSize(picture_.size(), linear));
+        fitted_ = {Picture{scaled.image().transformed(turn)}, linear};
+    }
+    return fitted_.picture;
+}
+
+} // namespace tindrel

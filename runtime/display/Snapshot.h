@@ -1,0 +1,22 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Picture.h"
+
+namespace tindrel {
+
+struct SnapshotOptions {
+    PixelSize size;
+    /// From the object's own coordinates to the picture's. The object's own placement plays no part.
+    Matrix matrix;
+    /// The part of the picture to draw into; all of it when absent.
+    std::optional<Rect> clip;
+    /// Makes the picture opaque; without it the picture is transparent where nothing is drawn.
+    std::optional<Color> background;
+};
+
+/// Renders an object and all inside it, on the stage or not, into a new picture. Only what falls into the
+/// picture costs time. Gives no picture when there is not enough memory.
+[[nodiscard]] Picture snapshot(const DisplayObject& object, const SnapshotOptions& options);
+
+} // namespace tindrel

@@ -1,0 +1,111 @@
+#include "runtime/files/PictureFiles.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+
+#include <array>
+
+namespace tindrel {
+namespace {
+
+/// A picture reader over bytes that stay where they are.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes)
+        : bytes_(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))),
+          buffer_(&bytes_), reader_(&buffer_)
+    {
+        reader_.setAutoTransform(false);
+    }
+
+    QImageReader* operator->() { return &reader_; }
+
+private:
+    QByteArray bytes_;
+    QBuffer buffer_;
+    QImageReader reader_;
+};
+
+/// The decoder would fill the missing part in with grey and report success.
+bool isCutOffJpeg(std::string_view bytes)
+{
+    if (!bytes.starts_with("\xFF\xD8"))
+        return false;
+
+    // The segments before the scan may hold a whole thumbnail, end marker and all.
+    constexpr std::size_t startOfScan = 0xDA;
+    const auto byte = [&](std::size_t at) -> std::size_t { return static_cast<unsigned char>(bytes[at]); };
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size() && byte(at) == 0xFF && byte(at + 1) != startOfScan)
+        at += byte(at + 1) == 0xFF ? 1 : 2 + (byte(at + 2) << 8U) + byte(at + 3);
+    return bytes.find("\xFF\xD9", at) == std::string_view::npos;
+}
+
+bool isOpaque(const QImage& image)
+{
+    for (int y = 0; image.hasAlphaChannel() && y < image.height(); ++y) {
+        const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return false;
+    }
+    return true;
+}
+
+/// The pixels as an image without alpha: the very same ones, unless some are transparent.
+QImage onWhite(const QImage& image)
+{
+    if (isOpaque(image))
+        return {image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32};
+
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    return flat;
+}
+
+} // namespace
+
+Decoded decodePicture(std::string_view bytes)
+{
+    // Our own limit takes the place of Qt's, which would refuse the photos of today's phones.
+    QImageReader::setAllocationLimit(0);
+    Reader reader(bytes);
+    const QSize size = reader->size();
+    if (qint64{size.width()} * size.height() > mostPicturePixels)
+        return {.failure = Decoded::Failure::TooLarge};
+
+    const Picture picture{size.isValid() && !isCutOffJpeg(bytes) ? reader->read() : QImage()};
+    return {picture, picture ? Decoded::Failure::None : Decoded::Failure::Unreadable};
+}
+
+Picture readPicture(std::string_view locator)
+{
+    return decodePicture(readFile(locator).value_or("")).picture;
+}
+
+Connection loadPicture(Owner& owner, std::string locator, std::function<void(const Decoded&)> done)
+{
+    return loadFile(owner, std::move(locator), [done = std::move(done)](std::optional<Bytes> bytes) {
+        done(decodePicture(std::move(bytes).value_or("")));
+    });
+}
+
+int exifOrientation(std::string_view bytes)
+{
+    // Qt tells the orientation by the flags mirror (1), flip (2) and quarter turn (4).
+    constexpr std::array orientations{0, 2, 4, 3, 6, 7, 5, 8};
+    return orientations[static_cast<std::size_t>(Reader(bytes)->transformation().toInt()) %
+                        orientations.size()];
+}
+
+std::optional<Bytes> encodeJpeg(const Picture& picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!picture || !onWhite(picture.image()).save(&buffer, "jpeg", quality))
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+} // namespace tindrel

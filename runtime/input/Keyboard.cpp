@@ -1,0 +1,196 @@
+#include "runtime/input/Keyboard.h"
+
+#include "runtime/devices/Devices.h"
+#include "runtime/input/Touches.h"
+#include "runtime/qt/TextLayout.h"
+
+#include <utility>
+
+namespace tindrel {
+namespace {
+
+constexpr auto caretBlinkTime = 500ms;
+
+/// Line breaks and tabs become what the field can hold, and other control characters are dropped.
+std::string fitForField(std::string_view text, bool multiline)
+{
+    std::string fit;
+    for (const char c : text) {
+        if (c == '\n' || c == '\t')
+            fit += c == '\n' && multiline ? '\n' : ' ';
+        else if (static_cast<unsigned char>(c) >= ' ' && c != '\x7f')
+            fit += c;
+    }
+    return fit;
+}
+
+} // namespace
+
+Keyboard::Keyboard(Stage& stage) : stage_(stage)
+{
+    for (const auto type : {PointerEvent::PRESS, PointerEvent::MOVE, PointerEvent::RELEASE})
+        listen(stage, type, [this](const PointerEvent& event) { follow(event); });
+}
+
+void Keyboard::focus(TextField* field)
+{
+    if (field == focused())
+        return;
+
+    const Weak<TextField> previous = std::exchange(focused_, field);
+    blinking_.cancel();
+    composedLength_ = 0;
+    if (!edited())
+        softKeyboard_.cancel();
+
+    if (previous) {
+        previous->showFocus(TextField::Focus::None);
+        previous->dispatch(FocusEvent{FocusEvent::FOCUS_OUT});
+    }
+    if (field && field == focused()) {
+        select(field->selection());
+        field->dispatch(FocusEvent{FocusEvent::FOCUS_IN});
+    }
+}
+
+void Keyboard::open(TextField& field)
+{
+    focus(&field);
+    if (&field != edited())
+        return;
+    softKeyboard_.cancel();
+    softKeyboard_ = field.connect([] { devices().softKeyboard->hide(); });
+    devices().softKeyboard->show();
+}
+
+TextField* Keyboard::edited() const
+{
+    return focused_ && focused_->isEditable() ? focused() : nullptr;
+}
+
+void Keyboard::type(std::string_view text)
+{
+    compose(text);
+    composedLength_ = 0;
+}
+
+void Keyboard::compose(std::string_view text)
+{
+    if (!edited())
+        return;
+    auto range = focused_->selection();
+    if (isComposing())
+        range.anchor = range.caret - std::min(range.caret, composedLength_);
+    composedLength_ = replace(range, text);
+}
+
+void Keyboard::press(EditKey key, bool extendSelection)
+{
+    if (!focused_)
+        return;
+    composedLength_ = 0;
+
+    switch (key) {
+    case EditKey::Backspace:
+        return erase(EditKey::Left);
+    case EditKey::Delete:
+        return erase(EditKey::Right);
+    case EditKey::Enter:
+        return focused_->wraps() ? type("\n") : close();
+    case EditKey::SelectAll:
+        return focused_->selectAll();
+    case EditKey::Cut:
+    case EditKey::Copy:
+        if (const std::string text = focused_->selectedText(); !text.empty())
+            devices().clipboard->setText(text);
+        if (key == EditKey::Cut)
+            type("");
+        return;
+    case EditKey::Paste:
+        if (const std::string text = devices().clipboard->text(); !text.empty())
+            type(text);
+        return;
+    default:
+        return moveCaret(key, extendSelection);
+    }
+}
+
+void Keyboard::close()
+{
+    if (focused_)
+        focused_->dispatch(FocusEvent{FocusEvent::KEYBOARD_CLOSED});
+    focus(nullptr);
+}
+
+void Keyboard::pressBack()
+{
+    stage_.dispatch(KeyEvent{KeyEvent::KEY_DOWN, KeyEvent::backKey});
+}
+
+void Keyboard::follow(const PointerEvent& event)
+{
+    auto* const field = dynamic_cast<TextField*>(event.target);
+    if (!field || !field->isSelectable()) {
+        // Not at the press: the form would slide away from under the finger that is about to tap it.
+        if (event.type == PointerEvent::RELEASE)
+            focus(nullptr);
+        return;
+    }
+
+    const std::size_t place = field->offsetAt(field->globalToLocal(event.position));
+    if (event.type == PointerEvent::PRESS) {
+        focus(field);
+        composedLength_ = 0;
+        select({place, place});
+    } else if (event.type == PointerEvent::MOVE && field == focused()) {
+        select({touches().isClaimed() ? place : field->selection().anchor, place});
+    }
+}
+
+void Keyboard::select(TextField::Selection selection)
+{
+    if (!focused_)
+        return;
+    using Focus = TextField::Focus;
+    focused_->setSelection(selection);
+    focused_->showFocus(edited() ? Focus::CaretLit : Focus::CaretDark);
+
+    blinking_.cancel();
+    if (TextField* const field = edited()) {
+        blinking_ = field->every(caretBlinkTime, [field, lit = true]() mutable {
+            lit = !lit;
+            field->showFocus(lit ? Focus::CaretLit : Focus::CaretDark);
+        });
+    }
+}
+
+void Keyboard::moveCaret(EditKey key, bool extendSelection)
+{
+    const auto selection = focused_->selection();
+    std::size_t caret = focused_->layout().step(selection.caret, key);
+    if (!extendSelection && !selection.empty() && (key == EditKey::Left || key == EditKey::Right))
+        caret = key == EditKey::Left ? selection.begin() : selection.end();
+    select({extendSelection ? selection.anchor : caret, caret});
+}
+
+void Keyboard::erase(EditKey direction)
+{
+    if (!edited())
+        return;
+    auto range = focused_->selection();
+    if (range.empty())
+        range.anchor = focused_->layout().step(range.caret, direction);
+    replace(range, "");
+}
+
+/// Gives the number of bytes that went in.
+std::size_t Keyboard::replace(TextField::Selection range, std::string_view text)
+{
+    const std::string inserted = fitForField(text, focused_->wraps());
+    focused_->setText(focused_->text().replace(range.begin(), range.end() - range.begin(), inserted));
+    const std::size_t caret = range.begin() + inserted.size();
+    select({caret, caret});
+    return inserted.size();
+}
+
+} // namespace tindrel

@@ -1,0 +1,165 @@
+#include "runtime/qt/Renderer.h"
+
+#include "runtime/core/Arithmetic.h"
+#include "runtime/qt/Conversions.h"
+#include "runtime/qt/Effects.h"
+
+#include <QPainter>
+
+namespace tindrel {
+namespace {
+
+/// A larger layer is rendered only where it is needed.
+constexpr qint64 mostLayerPixels = 6'000'000;
+
+/// A smaller opaque area saves less painting than it costs to keep track of.
+constexpr qint64 leastCoveringPixels = 4096;
+
+qint64 pixelCount(const QRect& rect)
+{
+    return qint64{rect.width()} * rect.height();
+}
+
+QImage transparentImage(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void applyMask(QImage& image, const Path& mask, const Matrix& matrix)
+{
+    QPainterPath outside = toQt(matrix).map(toQt(mask));
+    outside.addRect(outside.boundingRect().united(image.rect()).adjusted(-1, -1, 1, 1));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(outside, Qt::black);
+}
+
+} // namespace
+
+bool PaintContext::shows(const Rect& area) const
+{
+    return clip.intersects(touchedPixels(matrix.map(area), 0));
+}
+
+void Renderer::render(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip)
+{
+    Plan plan{.uncovered = clip};
+    collect(plan, {.object = &root, .matrix = matrix, .clip = clip});
+
+    QPainter painter(&image);
+    if (target_ == Target::Screen) {
+        for (const QRect& bare : plan.uncovered)
+            painter.fillRect(bare, Qt::black);
+    }
+    paint(plan, painter);
+}
+
+bool Renderer::keepsLayerOf(const DisplayObject& object)
+{
+    return object.filter_ || object.cached_ || (object.mask_ && !object.mask_->asRectangle());
+}
+
+void Renderer::collect(Plan& plan, Placed placed)
+{
+    const DisplayObject& object = *placed.object;
+    const auto& [bounds, overhang] = object.extent();
+    placed.clip &= touchedPixels(placed.matrix.map(bounds), overhang);
+    if (bounds.isNull() || !plan.uncovered.intersects(placed.clip))
+        return;
+
+    placed.asLayer = keepsLayerOf(object) || (object.mask_ && !placed.matrix.keepsAxes());
+    if (placed.asLayer) {
+        plan.frontToBack.push_back(placed);
+        return;
+    }
+    if (object.mask_)
+        placed.clip &= nearestPixels(placed.matrix.map(*object.mask_->asRectangle()));
+    collectContent(plan, placed);
+}
+
+void Renderer::collectContent(Plan& plan, Placed placed)
+{
+    const auto children = placed.object->children();
+    const Rect view =
+        placed.matrix.inverted().map(fromQt(placed.clip).inflated(placed.object->extent().overhang + 2));
+    for (auto place = children.rbegin(); place != children.rend(); ++place) {
+        const DisplayObject& child = **place;
+        if (child.visible_ && child.alpha_ > 0 && view.intersects(child.boundsInParent()))
+            collect(plan,
+                    {&child, child.matrix_.then(placed.matrix), placed.alpha * child.alpha_, placed.clip});
+    }
+    if (!children.empty())
+        return;
+
+    placed.clip = (plan.uncovered & placed.clip).boundingRect();
+    if (placed.clip.isEmpty())
+        return;
+    plan.frontToBack.push_back(placed);
+
+    if (placed.alpha == 1 && placed.matrix.keepsAxes()) {
+        const QRect opaque = coveredPixels(placed.matrix.map(placed.object->opaqueArea())) & placed.clip;
+        if (pixelCount(opaque) >= leastCoveringPixels || opaque == placed.clip)
+            plan.uncovered -= opaque;
+    }
+}
+
+void Renderer::paint(const Plan& plan, QPainter& painter)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    for (auto placed = plan.frontToBack.rbegin(); placed != plan.frontToBack.rend(); ++placed) {
+        painter.resetTransform();
+        painter.setClipRect(placed->clip);
+        painter.setOpacity(placed->alpha);
+        if (placed->asLayer)
+            paintLayer(*placed, painter);
+        else
+            placed->object->paint({painter, placed->matrix, placed->clip, target_ == Target::Screen});
+        ++objectsPainted_;
+    }
+}
+
+void Renderer::paintLayer(const Placed& placed, QPainter& painter)
+{
+    const DisplayObject& object = *placed.object;
+    const Matrix linear = placed.matrix.withoutTranslation();
+    const QPoint origin = nearestPixels({placed.matrix.tx, placed.matrix.ty}).topLeft();
+    const QRect whole = touchedPixels(linear.map(object.bounds()), object.extent().overhang);
+    const QRect needed = placed.clip.translated(-origin) & whole;
+    if (needed.isEmpty())
+        return;
+
+    // A snapshot keeps nothing: it would throw out what the screen needs.
+    const bool keep = target_ == Target::Screen && pixelCount(whole) <= mostLayerPixels;
+    std::unique_ptr<Layer> temporary;
+    auto& layer = keep ? object.layer_ : temporary;
+    if (!layer || layer->matrix != linear) {
+        const int reach = toInt(object.extent().overhang);
+        const QRect area = keep ? whole : needed.adjusted(-reach, -reach, reach, reach) & whole;
+        layer = std::make_unique<Layer>(renderLayer(object, linear, area));
+    }
+    painter.drawImage(origin + layer->area.topLeft(), layer->image);
+}
+
+Layer Renderer::renderLayer(const DisplayObject& object, const Matrix& matrix, const QRect& area)
+{
+    QImage image = transparentImage(area.size());
+    const Matrix toImage = matrix.translated(fromQt(-area.topLeft()));
+    Plan plan{.uncovered = image.rect()};
+    collectContent(plan, {.object = &object, .matrix = toImage, .clip = image.rect()});
+    {
+        QPainter painter(&image);
+        paint(plan, painter);
+    }
+
+    if (object.mask_)
+        applyMask(image, *object.mask_, toImage);
+    if (object.filter_)
+        applyFilter(image, *object.filter_);
+    ++layersRendered_;
+    return {std::move(image), area, matrix};
+}
+
+} // namespace tindrel

@@ -1,0 +1,197 @@
+#include "runtime/qt/TextLayout.h"
+
+#include "runtime/core/Arithmetic.h"
+#include "runtime/files/Files.h"
+#include "runtime/input/Keyboard.h"
+#include "runtime/qt/Conversions.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+#include <set>
+
+namespace tindrel {
+namespace {
+
+/// Larger sizes and widths overflow the fixed-point numbers of Qt's text engine.
+constexpr int largestFontSize = 8000;
+constexpr double widestLine = 8e6;
+
+// As shares of the font size.
+constexpr double listIndent = 1.2;
+constexpr double bulletRadius = 0.13;
+constexpr double caretWidth = 1.0 / 18;
+
+const QColor selectionColor(0x90, 0xC4, 0xFF);
+
+QFont fontFor(const TextFormat& format)
+{
+    // Qt keeps a font for as long as the process runs, and so does this.
+    static std::set<std::string, std::less<>> registered;
+    if (!registered.contains(format.font.locator)) {
+        registered.emplace(format.font.locator);
+        QFontDatabase::addApplicationFont(toQt(nativePathOf(format.font.locator)));
+    }
+
+    QFont font(toQt(format.font.family));
+    font.setPixelSize(std::clamp(roundToInt(format.size), 1, largestFontSize));
+    font.setWeight(static_cast<QFont::Weight>(format.font.weight));
+    // Unhinted, a text has the same proportions at every size and under every transform.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(
+        static_cast<QFont::StyleStrategy>(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+    return font;
+}
+
+double shareLeftOf(Align align)
+{
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::span<const TextRun> runs, const TextFormat& format, double room, bool wrap)
+    : format_(format)
+{
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setUseDesignMetrics(true);
+    if (!wrap)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+
+    layout_.setTextOption(option);
+    layout_.setFont(fontFor(format));
+    layout_.setCacheEnabled(true);
+    breakLines(setText(runs, wrap), std::min(room, widestLine), wrap);
+}
+
+std::vector<TextLayout::PlacedRun> TextLayout::setText(std::span<const TextRun> runs, bool wrap)
+{
+    QString text;
+    QList<QTextLayout::FormatRange> ranges;
+    std::vector<PlacedRun> placed;
+    for (const TextRun& run : runs) {
+        const QString piece = toQt(run.text);
+        QTextCharFormat style;
+        style.setForeground(colorOf(run));
+        if (run.underlined)
+            style.setFontUnderline(true);
+        ranges.append({static_cast<int>(text.size()), static_cast<int>(piece.size()), style});
+        placed.push_back({text.size(), &run});
+        text += piece;
+        text_ += run.text;
+    }
+
+    layout_.setText(text.replace('\n', wrap ? QChar::LineSeparator : QChar::Space));
+    layout_.setFormats(ranges);
+    return placed;
+}
+
+void TextLayout::breakLines(std::span<const PlacedRun> runs, double room, bool wrap)
+{
+    const QFontMetricsF metrics(layout_.font());
+    const double lineHeight = roundHalfUp(metrics.ascent() + metrics.descent());
+    const double advance = std::max(lineHeight + format_.leading, 1.0);
+
+    layout_.beginLayout();
+    for (double y = 0;; y += advance) {
+        QTextLine line = layout_.createLine();
+        if (!line.isValid())
+            break;
+        while (runs.size() > 1 && runs[1].start <= line.textStart())
+            runs = runs.subspan(1);
+
+        const bool inList = !runs.empty() && runs[0].run->inList;
+        const double indent = inList ? listIndent * format_.size : 0;
+        line.setLineWidth(wrap ? std::max(room - indent, 1.0) : widestLine);
+        const double spare = std::max(room - indent - line.naturalTextWidth(), 0.0);
+        line.setPosition({indent + spare * shareLeftOf(format_.align), y});
+
+        if (inList && runs[0].run->startsItem && runs[0].start == line.textStart())
+            bullets_.push_back(
+                {{indent / 2.5, y + line.ascent() - metrics.xHeight() / 2}, colorOf(*runs[0].run)});
+        width_ = std::max(width_, std::ceil(indent + line.naturalTextWidth()));
+        height_ = y + lineHeight;
+    }
+    layout_.endLayout();
+}
+
+void TextLayout::paint(QPainter& painter, Point origin, std::size_t selectionBegin,
+                       std::size_t selectionEnd) const
+{
+    QList<QTextLayout::FormatRange> selections;
+    if (selectionBegin < selectionEnd) {
+        QTextCharFormat highlight;
+        highlight.setBackground(selectionColor);
+        selections.append(
+            {toIndex(selectionBegin), toIndex(selectionEnd) - toIndex(selectionBegin), highlight});
+    }
+    painter.setPen(Qt::black);
+    layout_.draw(&painter, toQt(origin), selections);
+
+    for (const auto& [center, color] : bullets_)
+        painter.fillPath(toQt(Path::circle(origin + fromQt(center), bulletRadius * format_.size)), color);
+}
+
+Rect TextLayout::caretAt(std::size_t offset) const
+{
+    const int index = toIndex(offset);
+    const QTextLine line = lineAt(index);
+    return {line.cursorToX(index), line.y(), std::max(caretWidth * format_.size, 1.0), line.height()};
+}
+
+std::size_t TextLayout::offsetAt(Point point) const
+{
+    int line = 0;
+    while (line + 1 < layout_.lineCount() && layout_.lineAt(line + 1).y() <= point.y)
+        ++line;
+    return toOffset(layout_.lineAt(line).xToCursor(std::clamp(point.x, 0.0, widestLine / 2)));
+}
+
+std::size_t TextLayout::step(std::size_t offset, EditKey key) const
+{
+    const Rect caret = caretAt(offset);
+    const auto [x, y] = Point{caret.x, caret.center().y};
+    switch (key) {
+    case EditKey::Left:
+        return toOffset(layout_.previousCursorPosition(toIndex(offset)));
+    case EditKey::Right:
+        return toOffset(layout_.nextCursorPosition(toIndex(offset)));
+    case EditKey::Up:
+        return offsetAt({x, y - caret.height});
+    case EditKey::Down:
+        return offsetAt({x, y + caret.height});
+    case EditKey::Home:
+        return offsetAt({0, y});
+    case EditKey::End:
+        return offsetAt({widestLine, y});
+    default:
+        return offset;
+    }
+}
+
+QColor TextLayout::colorOf(const TextRun& run) const
+{
+    return toQt(run.color.value_or(format_.color.value_or(0)), 1);
+}
+
+QTextLine TextLayout::lineAt(int index) const
+{
+    const QTextLine line = layout_.lineForTextPosition(index);
+    return line.isValid() ? line : layout_.lineAt(layout_.lineCount() - 1);
+}
+
+int TextLayout::toIndex(std::size_t offset) const
+{
+    return static_cast<int>(toQt(std::string_view{text_}.substr(0, offset)).size());
+}
+
+std::size_t TextLayout::toOffset(int index) const
+{
+    return static_cast<std::size_t>(toQt(text_).left(index).toUtf8().size());
+}
+
+} // namespace tindrel
