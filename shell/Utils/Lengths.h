@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace tindrel::inline dornakUtils::inline Utilities {
+
+/// A count of 32nds of an inch, 1 to 31, in lowest terms and with the inch mark: 3/16". Empty for 0.
+std::string fractionText(int thirtySeconds);
+
+/// A length in feet as 5' 3 1/2", rounded to the step of the setting `PrecisionImperial`. The separator
+/// stands between whole inches and their fraction. Empty for NaN and for what rounds to 0.
+std::string feetsToString(double feet, std::string_view separator = " ");
+
+/// A length in yards as 2yd 1' 6".
+std::string yardsToString(double yards);
+
+} // namespace tindrel::inline dornakUtils::inline Utilities

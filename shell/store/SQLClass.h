@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/store/SqlRecords.h"
+
+#include <optional>
+#include <span>
+
+/// The app's one database. Between writes it is open read-only; each write is a transaction of its own.
+/// A read that fails gives no rows.
+namespace tindrel::SQLClass {
+
+/// Opens the database, creates what it lacks and compacts it. One that cannot be opened or is damaged is
+/// left as it is, and every write of this run then fails.
+void sqlinit();
+[[nodiscard]] bool canSave();
+
+// The settings record of `G`.
+
+void readSettingsPrivate();
+[[nodiscard]] bool saveSettingsPrivate();
+[[nodiscard]] bool saveSettingsSomePrivate(std::string_view name);
+
+// Reading.
+
+SqlRows getAllResults(std::string sql, std::vector<SqlValue> values = {});
+SqlRows getAllResultsPrivate(std::string sql);
+/// The dimensioning projects, oldest first.
+SqlRows getDimensions();
+/// An empty row when there is no such project.
+SqlRow getSingleDimension(int id);
+/// Tells a read that failed from one that found nothing.
+[[nodiscard]] bool lastReadFailed();
+
+// Writing.
+
+/// Gives the new row's id.
+[[nodiscard]] std::optional<int> doInsertStatement(const SqlCompleteStatement& sql);
+[[nodiscard]] bool doUpdateStatement(const SqlCompleteStatement& sql);
+/// Commits the statements that succeed, and tells whether all did.
+[[nodiscard]] bool doInsertStatements(std::span<const SqlCompleteStatement> sqls);
+[[nodiscard]] bool doInsertStatementsSettingsPrivate(std::span<const SqlCompleteStatement> sqls);
+
+} // namespace tindrel::SQLClass

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/store/SqlRecords.h"
+
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace tindrel {
+
+/// An open SQLite database. Closing it discards a transaction that was not committed.
+class SqlConnection {
+public:
+    enum class Mode { Read, Write, Create };
+
+    /// A closed connection, on which every statement fails. So is one whose file could not be opened.
+    SqlConnection() = default;
+    SqlConnection(const std::string& path, Mode mode);
+
+    /// The statement's rows; nothing when it fails, which goes to the debug trace.
+    [[nodiscard]] std::optional<SqlRows> run(const SqlCompleteStatement& statement);
+
+    /// Some failures, such as a full disk, end the transaction in which they happen.
+    [[nodiscard]] bool inTransaction() const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    std::unique_ptr<sqlite3, Closer> database_;
+};
+
+} // namespace tindrel
