@@ -1,0 +1,5 @@
+file(GLOB drawings CONFIGURE_DEPENDS ${here}/drawn/*.svg)
+foreach(drawing IN LISTS drawings)
+    cmake_path(GET drawing STEM name)
+    embed_drawing(${drawing} pictures/${name}.png)
+endforeach()
