@@ -59,7 +59,10 @@ void Keyboard::open(TextField& field)
     if (&field != edited())
         return;
     softKeyboard_.cancel();
-    softKeyboard_ = field.connect([] { devices().softKeyboard->hide(); });
+    softKeyboard_ = field.connect([this] {
+        if (!edited())
+            devices().softKeyboard->hide();
+    });
     devices().softKeyboard->show();
 }
 
@@ -113,13 +116,6 @@ void Keyboard::press(EditKey key, bool extendSelection)
     default:
         return moveCaret(key, extendSelection);
     }
-}
-
-void Keyboard::close()
-{
-    if (focused_)
-        focused_->dispatch(FocusEvent{FocusEvent::KEYBOARD_CLOSED});
-    focus(nullptr);
 }
 
 void Keyboard::pressBack()

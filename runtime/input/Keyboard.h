@@ -59,7 +59,7 @@ public:
     [[nodiscard]] bool isComposing() const { return composedLength_ > 0; }
     void press(EditKey key, bool extendSelection = false);
     /// The user has put the soft keyboard away.
-    void close();
+    void close() { focus(nullptr); }
     void pressBack();
 
 private:

@@ -13,9 +13,8 @@ class TextLayout;
 struct FocusEvent {
     using Type = EventType<FocusEvent>;
     static constexpr Type FOCUS_IN{"FOCUS_IN"};
+    /// Also when the user puts the soft keyboard away.
     static constexpr Type FOCUS_OUT{"FOCUS_OUT"};
-    /// The user has put the soft keyboard away. FOCUS_OUT follows.
-    static constexpr Type KEYBOARD_CLOSED{"KEYBOARD_CLOSED"};
 
     Type type;
 };
