@@ -17,7 +17,7 @@ Connection EventDispatcher::addListener(Listener listener)
     return listeners_.emplace_back(std::make_shared<const Listener>(std::move(listener)))->connection;
 }
 
-void EventDispatcher::deliver(const Key& key, const void* event)
+void EventDispatcher::deliver(const EventKind& key, const void* event)
 {
     const auto listeners = listeners_;
     for (const auto& listener : listeners) {
@@ -26,7 +26,7 @@ void EventDispatcher::deliver(const Key& key, const void* event)
     }
 }
 
-bool EventDispatcher::isHeard(const Key& key) const
+bool EventDispatcher::isHeard(const EventKind& key) const
 {
     return std::ranges::any_of(listeners_, [&](const auto& listener) {
         return listener->key == key && listener->connection.active();

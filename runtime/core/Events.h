@@ -35,28 +35,28 @@ public:
 private:
     friend class Owner;
 
-    struct Key {
+    struct EventKind {
         std::type_index eventClass;
         std::string_view type;
 
-        friend bool operator==(const Key&, const Key&) = default;
+        friend bool operator==(const EventKind&, const EventKind&) = default;
     };
 
     struct Listener {
-        Key key;
+        EventKind key;
         Connection connection;
         std::function<void(const void*)> handle;
     };
 
     template <typename Event>
-    static Key keyOf(EventType<Event> type)
+    static EventKind keyOf(EventType<Event> type)
     {
         return {typeid(Event), type.name};
     }
 
     Connection addListener(Listener listener);
-    void deliver(const Key& key, const void* event);
-    [[nodiscard]] bool isHeard(const Key& key) const;
+    void deliver(const EventKind& key, const void* event);
+    [[nodiscard]] bool isHeard(const EventKind& key) const;
 
     std::vector<std::shared_ptr<const Listener>> listeners_;
 };

@@ -35,6 +35,13 @@ void Bitmap::setPicture(Picture picture)
     });
 }
 
+void Bitmap::stretchTo(const Rect& box)
+{
+    setPosition(box.topLeft());
+    setWidth(box.width);
+    setHeight(box.height);
+}
+
 void Bitmap::paint(const PaintContext& context) const
 {
     if (!picture_)

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] const Picture& picture() const { return picture_; }
     void setPicture(Picture picture);
 
+    /// Places and scales it so that it fills that box of its parent.
+    void stretchTo(const Rect& box);
+
 protected:
     [[nodiscard]] Rect measure() const override { return Rect::of(picture_.size()); }
     [[nodiscard]] bool contains(Point point) const override { return bounds().contains(point); }
