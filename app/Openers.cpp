@@ -1,0 +1,55 @@
+#include "shell/Main.h"
+#include "shell/QV.h"
+#include "shell/services/Analytics.h"
+
+namespace tindrel::Main {
+namespace {
+
+/// The old screen goes first, so that the new one finds the camera and the sensors free.
+template <typename Screen, typename... Arguments>
+void open(std::string_view screenView, Arguments... arguments)
+{
+    cleanUp(QV::Level3);
+    QV::Level3->add<Screen>(arguments...);
+    Analytics::pageOpen(screenView);
+}
+
+} // namespace
+
+// The calculator.
+
+void openCalcSimple(std::string_view /*startValue*/) {}
+
+// The measuring instruments.
+
+void openShubler() {}
+
+void openLeveler() {}
+
+void openPlumbline() {}
+
+void openCompass() {}
+
+void openPictureAlign() {}
+
+void openTorch() {}
+
+void openMagnifier() {}
+
+void openStopwatch() {}
+
+void openTimer() {}
+
+// Image dimensioning.
+
+void openImageDimensions() {}
+
+void openImageDimensionsEdit() {}
+
+// The converter and the geometry calculator.
+
+void openUnits(int /*quantity*/) {}
+
+void openGeometry(int /*entry*/) {}
+
+} // namespace tindrel::Main

@@ -1,0 +1,7 @@
+#include "app/Launch.h"
+#include "platform/native/NativeApp.h"
+
+int main()
+{
+    return tindrel::native::run("Tindrel", tindrel::launch);
+}
