@@ -27,7 +27,7 @@ eventually() {
 
 # start_app WIDTHxHEIGHT: starts a display of that size, and the program on it.
 start_app() {
-    Xvfb -displayfd 3 -screen 0 "$1x24" -fbdir "$scratch" -nolisten tcp 3>"$scratch/display" &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" &
     eventually "the display" test -s "$scratch/display"
     DISPLAY=:$(<"$scratch/display")
     export DISPLAY
@@ -42,7 +42,7 @@ start_app() {
 # Sets WINDOW, X, Y, WIDTH and HEIGHT.
 find_window() {
     local geometry
-    geometry=$(xdotool search --onlyvisible --name '^Tindrel$' getwindowgeometry --shell 2>/dev/null) &&
+    geometry=$(xdotool search --onlyvisible --class tindrel getwindowgeometry --shell 2>/dev/null) &&
         eval "$geometry"
 }
 
