@@ -6,11 +6,12 @@
 #include "runtime/qt/Conversions.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
+#include <QtEndian>
 
 #include <cmath>
-#include <set>
+#include <map>
 
 namespace tindrel {
 namespace {
@@ -22,19 +23,42 @@ constexpr double widestLine = 8e6;
 // As shares of the font size.
 constexpr double listIndent = 1.2;
 constexpr double bulletRadius = 0.13;
+constexpr double bulletRise = 0.3;
 constexpr double caretWidth = 1.0 / 18;
 
 const QColor selectionColor(0x90, 0xC4, 0xFF);
 
+/// How far a face's lines reach above and below the baseline, as shares of the font size.
+struct LineExtent {
+    double ascent = 1;
+    double descent = 0;
+};
+
+/// The extent that the designer set in the face's header. Qt would go by the tallest glyph of any script,
+/// which spreads lines a ninth further apart.
+LineExtent readLineExtent(const QRawFont& face)
+{
+    const QByteArray header = face.fontTable("hhea");
+    const auto field = [&](qsizetype at) {
+        return qFromBigEndian<qint16>(header.constData() + at) / face.unitsPerEm();
+    };
+    return header.size() >= 8 ? LineExtent{field(4), -field(6)} : LineExtent{};
+}
+
+/// Hands the face to Qt when it is first used. Qt keeps it for as long as the process runs, and so does this.
+LineExtent load(const Font& font)
+{
+    static std::map<std::string, LineExtent, std::less<>> loaded;
+    if (const auto known = loaded.find(font.locator); known != loaded.end())
+        return known->second;
+
+    const QString path = toQt(nativePathOf(font.locator));
+    QFontDatabase::addApplicationFont(path);
+    return loaded.emplace(font.locator, readLineExtent(QRawFont(path, 1))).first->second;
+}
+
 QFont fontFor(const TextFormat& format)
 {
-    // Qt keeps a font for as long as the process runs, and so does this.
-    static std::set<std::string, std::less<>> registered;
-    if (!registered.contains(format.font.locator)) {
-        registered.emplace(format.font.locator);
-        QFontDatabase::addApplicationFont(toQt(nativePathOf(format.font.locator)));
-    }
-
     QFont font(toQt(format.font.family));
     font.setPixelSize(std::clamp(roundToInt(format.size), 1, largestFontSize));
     font.setWeight(static_cast<QFont::Weight>(format.font.weight));
@@ -62,8 +86,12 @@ TextLayout::TextLayout(std::span<const TextRun> runs, const TextFormat& format, 
     if (!wrap)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
 
-    layout_.setTextOption(option);
+    const auto [ascent, descent] = load(format.font);
     layout_.setFont(fontFor(format));
+    ascent_ = roundHalfUp(ascent * layout_.font().pixelSize());
+    lineHeight_ = roundHalfUp((ascent + descent) * layout_.font().pixelSize());
+
+    layout_.setTextOption(option);
     layout_.setCacheEnabled(true);
     breakLines(setText(runs, wrap), std::min(room, widestLine), wrap);
 }
@@ -92,9 +120,7 @@ std::vector<TextLayout::PlacedRun> TextLayout::setText(std::span<const TextRun> 
 
 void TextLayout::breakLines(std::span<const PlacedRun> runs, double room, bool wrap)
 {
-    const QFontMetricsF metrics(layout_.font());
-    const double lineHeight = roundHalfUp(metrics.ascent() + metrics.descent());
-    const double advance = std::max(lineHeight + format_.leading, 1.0);
+    const double advance = std::max(lineHeight_ + format_.leading, 1.0);
 
     layout_.beginLayout();
     for (double y = 0;; y += advance) {
@@ -108,13 +134,13 @@ void TextLayout::breakLines(std::span<const PlacedRun> runs, double room, bool w
         const double indent = inList ? listIndent * format_.size : 0;
         line.setLineWidth(wrap ? std::max(room - indent, 1.0) : widestLine);
         const double spare = std::max(room - indent - line.naturalTextWidth(), 0.0);
-        line.setPosition({indent + spare * shareLeftOf(format_.align), y});
+        line.setPosition({indent + spare * shareLeftOf(format_.align), y + ascent_ - line.ascent()});
 
         if (inList && runs[0].run->startsItem && runs[0].start == line.textStart())
             bullets_.push_back(
-                {{indent / 2.5, y + line.ascent() - metrics.xHeight() / 2}, colorOf(*runs[0].run)});
+                {{indent / 2.5, y + ascent_ - bulletRise * format_.size}, colorOf(*runs[0].run)});
         width_ = std::max(width_, std::ceil(indent + line.naturalTextWidth()));
-        height_ = y + lineHeight;
+        height_ = y + lineHeight_;
     }
     layout_.endLayout();
 }
@@ -140,13 +166,13 @@ Rect TextLayout::caretAt(std::size_t offset) const
 {
     const int index = toIndex(offset);
     const QTextLine line = lineAt(index);
-    return {line.cursorToX(index), line.y(), std::max(caretWidth * format_.size, 1.0), line.height()};
+    return {line.cursorToX(index), topOf(line), std::max(caretWidth * format_.size, 1.0), lineHeight_};
 }
 
 std::size_t TextLayout::offsetAt(Point point) const
 {
     int line = 0;
-    while (line + 1 < layout_.lineCount() && layout_.lineAt(line + 1).y() <= point.y)
+    while (line + 1 < layout_.lineCount() && topOf(layout_.lineAt(line + 1)) <= point.y)
         ++line;
     return toOffset(layout_.lineAt(line).xToCursor(std::clamp(point.x, 0.0, widestLine / 2)));
 }

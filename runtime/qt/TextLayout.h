@@ -43,6 +43,7 @@ private:
     void breakLines(std::span<const PlacedRun> runs, double room, bool wrap);
     [[nodiscard]] QColor colorOf(const TextRun& run) const;
     [[nodiscard]] QTextLine lineAt(int index) const;
+    [[nodiscard]] double topOf(const QTextLine& line) const { return line.y() + line.ascent() - ascent_; }
     [[nodiscard]] int toIndex(std::size_t offset) const;
     [[nodiscard]] std::size_t toOffset(int index) const;
 
@@ -50,6 +51,8 @@ private:
     std::string text_;
     QTextLayout layout_;
     std::vector<Bullet> bullets_;
+    double ascent_ = 0;
+    double lineHeight_ = 0;
     double width_ = 0;
     double height_ = 0;
 };
