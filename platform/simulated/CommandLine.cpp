@@ -44,8 +44,9 @@ std::optional<Invocation> parse(std::span<char*> arguments)
     if (parser.positionalArguments().size() > 1)
         return refuse("there is more than one script");
 
-    Invocation invocation{.window = parser.isSet("window"),
-                          .script = parser.positionalArguments().value(0).toStdString()};
+    Invocation invocation;
+    invocation.window = parser.isSet("window");
+    invocation.script = parser.positionalArguments().value(0).toStdString();
     PhoneOptions& phone = invocation.phone;
     phone.os = parser.value("os").toStdString();
     if (parser.isSet("data"))
