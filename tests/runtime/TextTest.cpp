@@ -1,0 +1,119 @@
+#include "runtime/display/Snapshot.h"
+#include "runtime/input/Keyboard.h"
+#include "tests/support/PhoneTest.h"
+
+namespace tindrel {
+namespace {
+
+using testing::ElementsAre;
+
+class Text : public PhoneTest {
+protected:
+    TextField& addField(TextField::Options options, std::string_view html = "")
+    {
+        options.format.font = {"app:/fonts/RobotoCondensed-Regular.ttf", "Roboto Condensed"};
+        options.format.size = 30;
+        auto& field = stage().add<TextField>(options);
+        field.setHtml(html);
+        return field;
+    }
+
+    /// The box around what the field draws in that colour.
+    static Rect inkOf(const TextField& field, std::uint32_t color = 0xFF000000)
+    {
+        const Picture picture = snapshot(field, {.size = {300, 120}});
+        Rect ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                ink = picture.pixel(x, y) == color ? ink.united({1.0 * x, 1.0 * y, 1, 1}) : ink;
+        }
+        return ink;
+    }
+};
+
+TEST_F(Text, MarkupIsTheSubsetAndNothingMore)
+{
+    const std::pair<std::string, std::string> cases[]{
+        {"a  b<br/>c<BR>d", "a  b\nc\nd"},
+        {"&lt;&amp;&gt;&quot;&#176;&deg;&#x20;&nbsp;", "<&>\"°° \u00a0"},
+        {"1 < 2 & 3 > 2; &nosuch;", "1 < 2 & 3 > 2; &nosuch;"},
+        {"x<ul><li>one</li><li>two</li></ul>y", "x\none\ntwo\ny"},
+        {"<img src='app:/brand/logo.png'><h1 style='font-size:90px'>big</h1></font>", "big"},
+        {escapeHtml("a<b & \"c\" <br> &amp;"), "a<b & \"c\" <br> &amp;"},
+    };
+    for (const auto& [html, plain] : cases)
+        EXPECT_EQ(addField({}, html).text(), plain);
+
+    EXPECT_EQ(addField({.autoSize = true}, cases[4].first).bounds(),
+              addField({.autoSize = true}, "big").bounds());
+    EXPECT_THAT(readMarkup("<font color='#ff0000'>a<font color=\"#00FF00\"><u>b</u></font>c</font>d"),
+                ElementsAre(TextRun{"a", 0xFF0000}, TextRun{"b", 0x00FF00, true}, TextRun{"c", 0xFF0000},
+                            TextRun{"d"}));
+}
+
+TEST_F(Text, AFieldWrapsAlignsAndFitsItsText)
+{
+    const auto& line = addField({.autoSize = true}, "wide words");
+    const double lineHeight = line.textHeight();
+    EXPECT_NEAR(lineHeight, 35, 1);
+    EXPECT_EQ(line.bounds(), (Rect{0, 0, line.textWidth() + 4, lineHeight + 4}));
+
+    const auto& wrapped =
+        addField({.width = 80, .wrap = true, .autoSize = true, .format = {.leading = -4}}, "wide words");
+    EXPECT_EQ(wrapped.bounds(), (Rect{0, 0, 80, 2 * lineHeight - 4 + 4}));
+
+    EXPECT_NEAR(inkOf(addField({.width = 200, .format = {.align = Align::Center}}, "HH")).center().x, 100, 1);
+    EXPECT_NEAR(inkOf(addField({.width = 200, .format = {.align = Align::Right}}, "HH")).right(), 196, 2);
+    EXPECT_LE(inkOf(addField({.width = 50}, "HHHHHHHH")).right(), 50);
+    EXPECT_GT(
+        inkOf(addField({.wrap = true}, "<ul><li><font color='#ff0000'>H</font></li></ul>"), 0xFFFF0000).width,
+        30)
+        << "a bullet stands before the indented text";
+}
+
+TEST_F(Text, AnInputFieldIsEdited)
+{
+    auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "grün");
+    int left = 0;
+    field.listen(field, FocusEvent::FOCUS_OUT, [&] { ++left; });
+    EXPECT_FALSE(phone().type("lost"));
+
+    phone().tap({190, 25});
+    keyboard().press(EditKey::Left);
+    keyboard().press(EditKey::Backspace);
+    ASSERT_TRUE(phone().type("<😀\n"));
+    EXPECT_EQ(field.text(), "gr<😀 n");
+
+    keyboard().press(EditKey::Left);
+    keyboard().press(EditKey::Left, true);
+    keyboard().press(EditKey::Cut);
+    keyboard().press(EditKey::Home);
+    keyboard().press(EditKey::Paste);
+    keyboard().press(EditKey::Delete);
+    EXPECT_EQ(field.text(), "😀r< n");
+
+    phone().drag({3, 25}, {190, 25}, 100ms);
+    keyboard().compose("k");
+    keyboard().compose("ka");
+    keyboard().type("か");
+    EXPECT_EQ(field.text(), "か");
+
+    ASSERT_TRUE(phone().type(std::string(60, 'W')));
+    EXPECT_TRUE(field.bounds().contains(field.caretBox().center()))
+        << "the text scrolls to keep the caret in sight";
+
+    keyboard().open(field);
+    EXPECT_TRUE(hardware().softKeyboardShown);
+    phone().tap({400, 400});
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(hardware().softKeyboardShown);
+    EXPECT_EQ(phone().runtime().nextDue(), std::nullopt) << "the caret has stopped blinking";
+
+    keyboard().open(field);
+    field.removeFromParent();
+    EXPECT_FALSE(hardware().softKeyboardShown);
+    EXPECT_FALSE(phone().type("lost"));
+}
+
+} // namespace
+} // namespace tindrel
