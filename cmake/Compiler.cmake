@@ -22,8 +22,8 @@ if(TINDREL_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
-    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
-    link_libraries(sanitizer_options $<TARGET_OBJECTS:sanitizer_options>)
+    add_library(sanitizer_options STATIC ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    link_libraries($<LINK_LIBRARY:WHOLE_ARCHIVE,sanitizer_options>)
 endif()
 
 # sources_below(<variable> <folder>...): every .cpp file in the folders and their sub-folders.
