@@ -159,6 +159,7 @@ constexpr Command commands[]{
     {"look", 0, look},
     {"log", 0, log},
     {"shot", takesText, shot},
+    {"paint", 0, [](Call& call) { call.phone.paint(); }},
 };
 
 bool readNumbers(Call& call, int count)
