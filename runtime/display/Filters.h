@@ -18,6 +18,8 @@ struct DropShadow {
     double blur = 4;
     double strength = 1;
     int quality = 1;
+
+    friend bool operator==(const DropShadow&, const DropShadow&) = default;
 };
 
 struct Glow {
@@ -28,11 +30,15 @@ struct Glow {
     int quality = 1;
     /// Whether the glow lies inside the object's edge instead of around it.
     bool inner = false;
+
+    friend bool operator==(const Glow&, const Glow&) = default;
 };
 
 struct Blur {
     double blur = 4;
     int quality = 1;
+
+    friend bool operator==(const Blur&, const Blur&) = default;
 };
 
 using Filter = std::variant<DropShadow, Glow, Blur>;

@@ -6,11 +6,16 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tindrel {
 namespace {
 
 /// A larger layer is rendered only where it is needed.
 constexpr qint64 mostLayerPixels = 6'000'000;
+
+/// A larger object is unlikely to have a twin on the screen.
+constexpr qint64 mostSharedPixels = 400'000;
 
 /// A smaller opaque area saves less painting than it costs to keep track of.
 constexpr qint64 leastCoveringPixels = 4096;
@@ -157,9 +162,25 @@ Layer Renderer::renderLayer(const DisplayObject& object, const Matrix& matrix, c
     if (object.mask_)
         applyMask(image, *object.mask_, toImage);
     if (object.filter_)
-        applyFilter(image, *object.filter_);
+        image = filtered(image, *object.filter_);
     ++layersRendered_;
     return {std::move(image), area, matrix};
+}
+
+/// Objects that look alike, as the keys of a keypad do, are filtered once and share the result.
+QImage Renderer::filtered(const QImage& image, const Filter& filter)
+{
+    const auto twin = std::ranges::find_if(filtered_, [&](const Filtered& earlier) {
+        return earlier.filter == filter && earlier.before == image;
+    });
+    if (twin != filtered_.end())
+        return twin->after;
+
+    QImage result = image;
+    applyFilter(result, filter);
+    if (pixelCount(image.rect()) <= mostSharedPixels)
+        filtered_.push_back({filter, image, result});
+    return result;
 }
 
 } // namespace tindrel

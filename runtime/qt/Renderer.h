@@ -62,13 +62,21 @@ private:
         std::vector<Placed> frontToBack;
     };
 
+    struct Filtered {
+        Filter filter;
+        QImage before;
+        QImage after;
+    };
+
     static void collect(Plan& plan, Placed placed);
     static void collectContent(Plan& plan, Placed placed);
     void paint(const Plan& plan, QPainter& painter);
     void paintLayer(const Placed& placed, QPainter& painter);
     Layer renderLayer(const DisplayObject& object, const Matrix& matrix, const QRect& area);
+    QImage filtered(const QImage& image, const Filter& filter);
 
     Target target_;
+    std::vector<Filtered> filtered_;
     int objectsPainted_ = 0;
     int layersRendered_ = 0;
 };

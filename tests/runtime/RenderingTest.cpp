@@ -109,6 +109,23 @@ TEST_F(Rendering, FiltersDrawWhereTheyShould)
     EXPECT_THAT(greenOf(colorAt({45, 100})), testing::AllOf(testing::Gt(160), testing::Lt(240)));
 }
 
+TEST_F(Rendering, OnlyObjectsThatAreAlikeInAllShareTheirFiltering)
+{
+    const auto addKey = [&](double x, Color face, Color glow) {
+        auto& key = addBox(stage(), {0, 0, 30, 30}, face);
+        key.setFilter(Glow{.color = glow, .blur = 8, .strength = 10});
+        key.setPosition({x, 50});
+    };
+    addKey(10, 0, red);
+    addKey(60, 0, red);
+    addKey(110, 0, blue);
+    addKey(160, blue, red);
+
+    EXPECT_EQ(colorAt({59, 65}), red);
+    EXPECT_EQ(colorAt({109, 65}), blue);
+    EXPECT_EQ(colorAt({175, 65}), blue);
+}
+
 TEST_F(Rendering, AStillScreenPaintsNothingAndAMovedObjectIsNotFilteredAgain)
 {
     auto& key = stage().add<Container>();
