@@ -1,3 +1,4 @@
+#include "calculator/keypad/CalculatorSimple.h"
 #include "shell/Main.h"
 #include "shell/QV.h"
 #include "shell/services/Analytics.h"
@@ -18,7 +19,10 @@ void open(std::string_view screenView, Arguments... arguments)
 
 // The calculator.
 
-void openCalcSimple(std::string_view /*startValue*/) {}
+void openCalcSimple(std::string_view startValue)
+{
+    open<CalculatorSimple>("calculator simple", startValue);
+}
 
 // The measuring instruments.
 
