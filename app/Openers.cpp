@@ -1,3 +1,5 @@
+#include "calculator/forms/GeometrySimple.h"
+#include "calculator/forms/UnitConverterSimple.h"
 #include "calculator/keypad/CalculatorSimple.h"
 #include "shell/Main.h"
 #include "shell/QV.h"
@@ -52,8 +54,14 @@ void openImageDimensionsEdit() {}
 
 // The converter and the geometry calculator.
 
-void openUnits(int /*quantity*/) {}
+void openUnits(int quantity)
+{
+    open<UnitConverterSimple>("karvo unitconverter", quantity);
+}
 
-void openGeometry(int /*entry*/) {}
+void openGeometry(int entry)
+{
+    open<GeometrySimple>("karvo geometry", entry);
+}
 
 } // namespace tindrel::Main

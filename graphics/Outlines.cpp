@@ -8,12 +8,21 @@
 namespace tindrel {
 namespace {
 
+/// The first control point of a curve that goes on smoothly from the path's last one.
+Point mirroredControl(const Path& path, Point current)
+{
+    const auto segments = path.segments();
+    const bool afterCurve = !segments.empty() && segments.back().verb == Path::Verb::Cubic;
+    return afterCurve ? current * 2 - segments.back().control2 : current;
+}
+
 /// Adds the command's segment to the path, and gives the current point after it.
-Point follow(const pathCommand& command, Point current, Path& path)
+Point follow(const pathCommand& command, Point current, ShortCurve shortCurve, Path& path)
 {
     const bool relative = command.t >= 'a';
     const char letter = relative ? static_cast<char>(command.t - 'a' + 'A') : command.t;
     const Point origin = relative ? current : Point{};
+    const Point smoothControl = mirroredControl(path, current);
     const std::vector<double> numbers = command.numbers();
     const auto point = [&](std::size_t i) { return origin + Point{numbers[2 * i], numbers[2 * i + 1]}; };
 
@@ -27,6 +36,8 @@ Point follow(const pathCommand& command, Point current, Path& path)
         path.lineTo(current = {current.x, origin.y + numbers[0]});
     else if (letter == 'C' && numbers.size() >= 6)
         path.cubicTo(point(0), point(1), current = point(2));
+    else if (letter == 'S' && numbers.size() >= 4 && shortCurve == ShortCurve::SmoothCubic)
+        path.cubicTo(smoothControl, point(0), current = point(1));
     else if (letter == 'S' && numbers.size() >= 4)
         path.quadTo(point(0), current = point(1));
     else if (letter == 'Q' || letter == 'T' || letter == 'A')
@@ -51,12 +62,12 @@ Path polygonFromPoints(std::string_view points)
     return Path::polygon(pointsFromText(points));
 }
 
-Path pathFromData(std::string_view data)
+Path pathFromData(std::string_view data, ShortCurve shortCurve)
 {
     Path path;
     Point current;
     for (const pathCommand& command : readSVGPath(data))
-        current = follow(command, current, path);
+        current = follow(command, current, shortCurve, path);
     return path;
 }
 

@@ -10,8 +10,11 @@ namespace tindrel {
 std::vector<Point> pointsFromText(std::string_view points);
 Path polygonFromPoints(std::string_view points);
 
+/// What the command S draws: the glyphs' data means a quadratic curve by it, SVG files a smooth cubic one.
+enum class ShortCurve { Quadratic, SmoothCubic };
+
 /// The outlines of path data (see `readSVGPath`) with the commands M, L, H, V, C and S, absolute or
-/// relative. S is a quadratic curve here. Other commands, and those that lack numbers, draw nothing.
-Path pathFromData(std::string_view data);
+/// relative. Other commands, and those that lack numbers, draw nothing.
+Path pathFromData(std::string_view data, ShortCurve shortCurve = ShortCurve::Quadratic);
 
 } // namespace tindrel

@@ -11,18 +11,16 @@
 namespace tindrel::inline dornakUtils::inline Utilities {
 namespace {
 
-constexpr int partsPerInch = 32;
-constexpr int inchesPerFoot = 12;
 constexpr int feetPerYard = 3;
 
-struct FeetAndInches {
-    double feet;
-    int inches;
-    int thirtySeconds;
-};
+std::string negated(const std::string& magnitude)
+{
+    return magnitude.empty() ? "" : concat("-", magnitude);
+}
 
-/// The step to round to, in 32nds of an inch. Each precision doubles it.
-int roundingStep()
+} // namespace
+
+int inchStep()
 {
     constexpr int wholeInches = 5;
     const int precision = toInt(G::getSettings("PrecisionImperial").value_or(0));
@@ -31,19 +29,12 @@ int roundingStep()
 
 FeetAndInches inFeetAndInches(double length)
 {
-    const int step = roundingStep();
+    const int step = inchStep();
     const double feet = std::floor(length);
     const int parts = step * roundToInt(inchesPerFoot * (length - feet) * partsPerInch / step);
     const int inches = parts / partsPerInch;
     return {inches == inchesPerFoot ? feet + 1 : feet, inches % inchesPerFoot, parts % partsPerInch};
 }
-
-std::string negated(const std::string& magnitude)
-{
-    return magnitude.empty() ? "" : concat("-", magnitude);
-}
-
-} // namespace
 
 std::string fractionText(int thirtySeconds)
 {

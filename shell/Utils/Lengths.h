@@ -4,6 +4,21 @@
 
 namespace tindrel::inline dornakUtils::inline Utilities {
 
+inline constexpr int inchesPerFoot = 12;
+inline constexpr int partsPerInch = 32;
+
+struct FeetAndInches {
+    double feet;
+    int inches;
+    int thirtySeconds;
+};
+
+/// The step of the setting `PrecisionImperial`, in 32nds of an inch. Each precision doubles it.
+int inchStep();
+
+/// A length of 0 feet or more, rounded to that step.
+FeetAndInches inFeetAndInches(double length);
+
 /// A count of 32nds of an inch, 1 to 31, in lowest terms and with the inch mark: 3/16". Empty for 0.
 std::string fractionText(int thirtySeconds);
 

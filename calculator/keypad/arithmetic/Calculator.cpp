@@ -10,12 +10,6 @@
 #include <cmath>
 
 namespace tindrel {
-namespace {
-
-constexpr double inchesPerFoot = 12;
-constexpr double partsPerInch = 32;
-
-} // namespace
 
 Calculator::Calculator(formulaItems& items, std::string_view startValue)
     : items_(items), rules_(items), finalCalculation(startValue)
@@ -62,7 +56,7 @@ void Calculator::setInchParts(int thirtySeconds)
 
     // The inches lengthen the feet, whatever their sign: -5 with 6 inches is -5.5, and -0 gives -0.5.
     const double feet = std::trunc(getVal(items_.getLastValue()));
-    const double rest = inchValue / inchesPerFoot + thirtySeconds / partsPerInch / inchesPerFoot;
+    const double rest = 1.0 * inchValue / inchesPerFoot + 1.0 * thirtySeconds / partsPerInch / inchesPerFoot;
     const double length = feet + std::copysign(rest, feet);
     if (std::isnan(length))
         return;
