@@ -1,4 +1,5 @@
 #include "runtime/files/PictureFiles.h"
+#include "tests/support/Exif.h"
 #include "tests/support/PhoneTest.h"
 
 namespace tindrel {
@@ -14,22 +15,14 @@ protected:
         jpeg = encodeJpeg(readPicture("app:/brand/icon.png").scaled({64, 48}), 90).value();
     }
 
-    /// With an EXIF segment that holds the orientation and, like a thumbnail, an end marker.
-    [[nodiscard]] Bytes withOrientation(int orientation) const
-    {
-        const Bytes exif = "Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0"s +
-                           static_cast<char>(orientation) + "\0\0\0\0\0\0\xFF\xD9"s;
-        return Bytes{jpeg}.insert(2, "\xFF\xE1\0"s + static_cast<char>(exif.size() + 2) + exif);
-    }
-
     Bytes jpeg;
 };
 
 TEST_F(PictureFiles, AJpegIsDecodedAsStoredAndTellsItsOrientation)
 {
     for (int orientation = 2; orientation <= 8; ++orientation) {
-        EXPECT_EQ(exifOrientation(withOrientation(orientation)), orientation);
-        EXPECT_EQ(decodePicture(withOrientation(orientation)).picture.size(), (PixelSize{64, 48}));
+        EXPECT_EQ(exifOrientation(withOrientation(jpeg, orientation)), orientation);
+        EXPECT_EQ(decodePicture(withOrientation(jpeg, orientation)).picture.size(), (PixelSize{64, 48}));
     }
     EXPECT_EQ(exifOrientation(jpeg), 0);
     EXPECT_EQ(exifOrientation("garbage"), 0);
@@ -40,8 +33,8 @@ TEST_F(PictureFiles, AJpegIsDecodedAsStoredAndTellsItsOrientation)
 TEST_F(PictureFiles, WhatIsCutOffGarbageOrTooLargeIsRefused)
 {
     const Bytes png = readFile("app:/brand/icon.png").value();
-    for (const Bytes& bytes :
-         {""s, "garbage"s, withOrientation(6).substr(0, jpeg.size() - 50), png.substr(0, png.size() / 2)})
+    for (const Bytes& bytes : {""s, "garbage"s, withOrientation(jpeg, 6).substr(0, jpeg.size() - 50),
+                               png.substr(0, png.size() / 2)})
         EXPECT_EQ(decodePicture(bytes).failure, Decoded::Failure::Unreadable);
     EXPECT_TRUE(decodePicture(jpeg + "a film that trails the photo \xFF\xDA").picture);
 
