@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dimensioning/canvas/Picking.h"
+
+namespace tindrel {
+
+/// What one finger does to an element between coming down and lifting, in pixels of the photo.
+///
+/// One stroke draws a whole angle: the first arm follows the finger, a turn of the finger as seen from
+/// the arm's start fixes the vertex, and the rest of the stroke places the second arm.
+class ElementDrag {
+public:
+    /// Drags a `Movement` of an element that was there before.
+    ElementDrag(DimensionElement element, int movement, Point touch, const Tolerances& tolerances);
+
+    /// Draws a new element of the model's kind and style, from the touch.
+    static ElementDrag drawing(DimensionElement model, Point touch, const Tolerances& tolerances);
+
+    void moveTo(Point touch);
+    /// Ends the drag where the finger last was.
+    void finish();
+
+    [[nodiscard]] const DimensionElement& element() const { return element_; }
+    [[nodiscard]] bool isDrawingCallout() const { return textInitialDrawing; }
+    /// The first strokes of an angle and of a callout are rough work, which needs no magnifier.
+    [[nodiscard]] bool wantsMagnifier() const { return !textInitialDrawing && !isDrawingFirstArm(); }
+
+private:
+    [[nodiscard]] bool isDrawingFirstArm() const;
+    void watchForTurn();
+    void follow();
+    void carryWhole();
+
+    DimensionElement element_;
+    int movement_;
+    Tolerances tolerances_;
+    Point touch_;
+    /// Where the finger holds the whole element, from its first point.
+    Point grip_;
+    /// The direction in which the first arm of an angle set out, in degrees.
+    std::optional<double> lastAngleMovement;
+    bool textInitialDrawing = false;
+};
+
+} // namespace tindrel

@@ -1,0 +1,134 @@
+#include "dimensioning/elements/ElementJson.h"
+
+#include "runtime/core/Arithmetic.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace tindrel {
+namespace {
+
+/// Reads into `long double`: one number too large for a `double` must not cost a project all its elements.
+using StoredJson =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, long double>;
+using Json = nlohmann::ordered_json;
+
+/// Twice the longest side that a JPEG can have.
+constexpr int farthest = 131'072;
+constexpr int largestSize = 2000;
+
+struct NumberField {
+    const char* key;
+    int DimensionElement::*member;
+    int least = -farthest;
+    int most = farthest;
+};
+
+constexpr std::array<NumberField, 11> numberFields{{
+    {"x1", &DimensionElement::x1},
+    {"y1", &DimensionElement::y1},
+    {"x2", &DimensionElement::x2},
+    {"y2", &DimensionElement::y2},
+    {"x3", &DimensionElement::x3},
+    {"y3", &DimensionElement::y3},
+    {"lineWidth", &DimensionElement::lineWidth, 0, largestSize},
+    {"lineType", &DimensionElement::lineType},
+    {"arrowStyle", &DimensionElement::arrowStyle},
+    {"colorStyle", &DimensionElement::colorStyle},
+    {"textSize", &DimensionElement::textSize, 0, largestSize},
+}};
+
+/// Null where there is none.
+const StoredJson& memberOf(const StoredJson& object, const char* key)
+{
+    static const StoredJson none;
+    const auto found = object.find(key);
+    return found == object.end() ? none : *found;
+}
+
+std::optional<double> numberIn(const StoredJson& value, int least = -farthest, int most = farthest)
+{
+    if (!value.is_number())
+        return std::nullopt;
+    return static_cast<double>(std::clamp<long double>(value.get<long double>(), least, most));
+}
+
+void readText(const StoredJson& value, std::string& text)
+{
+    if (value.is_string())
+        value.get_to(text);
+}
+
+std::vector<Point> readPointers(const StoredJson& records)
+{
+    std::vector<Point> pointers;
+    if (!records.is_array())
+        return pointers;
+    for (const StoredJson& record : records) {
+        const auto x = numberIn(memberOf(record, "x"));
+        const auto y = numberIn(memberOf(record, "y"));
+        if (x && y)
+            pointers.push_back({*x, *y});
+    }
+    return pointers;
+}
+
+DimensionElement readElement(const StoredJson& object)
+{
+    DimensionElement element;
+    readText(memberOf(object, "tip"), element.tip);
+    for (const auto& [key, member, least, most] : numberFields)
+        element.*member = toInt(numberIn(memberOf(object, key), least, most).value_or(element.*member));
+    readText(memberOf(object, "textDesc"), element.textDesc);
+    readText(memberOf(object, "textComm"), element.textComm);
+    element.textBack = memberOf(object, "textBack") == true;
+    element.attachments = readPointers(memberOf(object, "attachments"));
+    return element;
+}
+
+/// Writes 12, not 12.0.
+Json coordinate(double value)
+{
+    return toInt(value) == value ? Json(toInt(value)) : Json(value);
+}
+
+Json writeElement(const DimensionElement& element)
+{
+    Json object{{"tip", element.tip}};
+    for (const NumberField& field : numberFields)
+        object[field.key] = element.*field.member;
+    object["textDesc"] = element.textDesc;
+    object["textComm"] = element.textComm;
+    object["textBack"] = element.textBack;
+    Json& records = object["attachments"] = Json::array();
+    for (const auto [x, y] : element.attachments)
+        records.push_back({{"x", coordinate(x)}, {"y", coordinate(y)}});
+    return object;
+}
+
+} // namespace
+
+DimensionElements elementsFromJson(std::string_view text)
+{
+    DimensionElements elements;
+    const StoredJson array = StoredJson::parse(text, nullptr, false);
+    if (!array.is_array())
+        return elements;
+    for (const StoredJson& entry : array) {
+        if (entry.is_object())
+            elements.push_back(readElement(entry));
+    }
+    return elements;
+}
+
+std::string elementsToJson(const DimensionElements& elements)
+{
+    Json array = Json::array();
+    for (const DimensionElement& element : elements)
+        array.push_back(writeElement(element));
+    return array.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace tindrel

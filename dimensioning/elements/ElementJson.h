@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dimensioning/elements/DimensionElement.h"
+
+namespace tindrel {
+
+/// Reads what can be read of a JSON array of element objects. A key that is missing or of the wrong type
+/// leaves the default, and a number that no photo could have is brought within bounds.
+DimensionElements elementsFromJson(std::string_view text);
+
+std::string elementsToJson(const DimensionElements& elements);
+
+} // namespace tindrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "dimensioning/elements/DimensionElement.h"
+#include "runtime/display/Container.h"
+
+namespace tindrel {
+
+/// An "image dimension object": one element on the display, in the coordinates of its photo. Every setter
+/// draws it anew.
+class ImDimObj : public Container {
+public:
+    /// `scale` is the screen's pixels to one of the photo's: selection marks are sized for the screen.
+    ImDimObj(DimensionElement element, double scale);
+
+    [[nodiscard]] const DimensionElement& getElement() const { return element_; }
+    void setElement(DimensionElement element, bool selected);
+    void setSelected(bool selected = true);
+
+    void setColor(int index) { restyle(element_.colorStyle, index); }
+    void setLineWidth(int width) { restyle(element_.lineWidth, width); }
+    void setLineType(int type) { restyle(element_.lineType, type); }
+    void setArrowStyle(int style) { restyle(element_.arrowStyle, style); }
+    void setTextSize(int size) { restyle(element_.textSize, size); }
+
+    void setDesc(std::string desc, std::string comm);
+    /// Sets the background of a line's texts, and may make the line horizontal or else vertical.
+    void setHorVer(bool back, bool horizontal, bool vertical);
+    /// Sets a callout's text and its number of pointers. New pointers end in a row near the photo's top
+    /// edge, and never outside `photo`.
+    void setTextDesc(std::string text, int count, const Rect& photo);
+
+private:
+    void restyle(int& field, int value);
+    void redraw();
+    [[nodiscard]] double markRadius() const;
+
+    DimensionElement element_;
+    double scale_;
+    bool selected_ = false;
+};
+
+} // namespace tindrel

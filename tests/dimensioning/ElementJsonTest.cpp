@@ -1,0 +1,50 @@
+#include "dimensioning/elements/ElementJson.h"
+
+#include <gtest/gtest.h>
+
+namespace tindrel {
+namespace {
+
+TEST(ElementJson, KeepsEveryStoredKey)
+{
+    const std::string stored =
+        R"([{"tip":"text","x1":1,"y1":2,"x2":3,"y2":4,"x3":-1,"y3":-1,"lineWidth":5,"lineType":2,)"
+        R"("arrowStyle":6,"colorStyle":11,"textSize":24,"textDesc":"3\" <b> & °","textComm":"a\nb",)"
+        R"("textBack":true,"attachments":[{"x":7,"y":8.5}]}])";
+
+    const DimensionElements elements = elementsFromJson(stored);
+    ASSERT_EQ(elements.size(), 1U);
+    EXPECT_EQ(elements[0].calloutBox(), (Rect{1, 2, 2, 2}));
+    EXPECT_EQ(elements[0].textDesc, "3\" <b> & °");
+    EXPECT_EQ(elementsToJson(elements), stored);
+    EXPECT_EQ(elementsToJson({}), "[]");
+}
+
+TEST(ElementJson, ReadsWhatItCanOfDamagedElements)
+{
+    const DimensionElements elements = elementsFromJson(R"([
+        {},
+        null, 7, [],
+        {"x1": -2.9, "y1": "9", "x2": 1e999, "lineWidth": -4, "textSize": 1e12, "textDesc": {}, "textBack": []},
+        {"tip": "text", "attachments": [{"x": 1, "y": 2, "z": 3}, {"x": 1}, 5]},
+        {"tip": "circle", "attachments": {"x": 1, "y": 2}}
+    ])");
+
+    const DimensionElements expected{
+        {},
+        {.x1 = -2, .x2 = 131'072, .lineWidth = 0, .textSize = 2000},
+        {.tip = "text", .attachments = {{1, 2}}},
+        {.tip = "circle"},
+    };
+    EXPECT_EQ(elements, expected);
+}
+
+TEST(ElementJson, AnythingButAnArrayHoldsNoElements)
+{
+    for (const std::string& text :
+         {std::string{}, {"null"}, {R"({"a":{}})"}, {"[{}"}, std::string(100'000, '[')})
+        EXPECT_TRUE(elementsFromJson(text).empty()) << text.substr(0, 10);
+}
+
+} // namespace
+} // namespace tindrel

@@ -1,0 +1,155 @@
+#include "dimensioning/canvas/ElementDrag.h"
+
+#include <gtest/gtest.h>
+
+namespace tindrel {
+namespace {
+
+/// In pixels of the photo: 50 for lines, 60 for points, and 100 for the first arm.
+constexpr Tolerances tolerances{
+    .scale = 0.5, .sensitivity = 25, .sensitivityOnCircle = 30, .shortestArm = 50};
+constexpr std::optional<int> miss;
+
+const DimensionElement line{.x1 = 100, .y1 = 100, .x2 = 500, .y2 = 100};
+const DimensionElement angle{
+    .tip = "angle", .x1 = 500, .y1 = 100, .x2 = 100, .y2 = 100, .x3 = 100, .y3 = 500};
+const DimensionElement callout{.tip = "text",
+                               .x1 = 100,
+                               .y1 = 50,
+                               .x2 = 500,
+                               .y2 = 350,
+                               .attachments = {{700, 700}, {740, 700}, {300, 200}}};
+const DimensionElement dot{.x1 = 100, .y1 = 100, .x2 = 100, .y2 = 100};
+const DimensionElement dotAngle{
+    .tip = "angle", .x1 = 100, .y1 = 100, .x2 = 100, .y2 = 100, .x3 = -1, .y3 = -1};
+
+DimensionElement stroke(std::string tip, const std::vector<Point>& way)
+{
+    auto drag = ElementDrag::drawing({.tip = std::move(tip)}, way.front(), tolerances);
+    for (auto point = way.begin() + 1; point != way.end(); ++point)
+        drag.moveTo(*point);
+    drag.finish();
+    return drag.element();
+}
+
+DimensionElement dragged(const DimensionElement& element, int movement, Point from, Point to)
+{
+    ElementDrag drag(element, movement, from, tolerances);
+    drag.moveTo(to);
+    drag.finish();
+    return drag.element();
+}
+
+TEST(Picking, TakesTheNearestElementWithinReach)
+{
+    const DimensionElement lowerLine{.x1 = 100, .y1 = 140, .x2 = 500, .y2 = 140};
+    const struct {
+        const char* what;
+        DimensionElements elements;
+        Point touch;
+        std::optional<int> picked;
+    } cases[]{
+        {"beside a line", {line}, {300, 149}, 0},
+        {"at the tolerance", {line}, {300, 150}, miss},
+        {"beyond its end", {line}, {501, 100}, miss},
+        {"the nearer line", {line, lowerLine}, {300, 121}, 1},
+        {"of equals the first", {line, lowerLine}, {300, 120}, 0},
+        {"a second arm", {angle}, {110, 400}, 0},
+        {"between the arms", {angle}, {300, 300}, miss},
+        {"a line of no length", {dot}, {130, 130}, 0},
+        {"far from that", {dot}, {140, 140}, miss},
+        {"an arm of no length", {dotAngle}, {130, 130}, 0},
+        {"a box over a line", {line, callout}, {300, 100}, 1},
+        {"a line over a box", {callout, line}, {300, 110}, 1},
+        {"a corner", {callout}, {559, 350}, 0},
+        {"a pointer's end", {callout}, {700, 749}, 0},
+        {"too far to pick a pointer", {callout}, {700, 755}, miss},
+        {"an unknown kind", {{.tip = "circle"}}, {0, 0}, miss},
+    };
+    for (const auto& [what, elements, touch, picked] : cases)
+        EXPECT_EQ(pick(elements, touch, tolerances), picked) << what;
+}
+
+TEST(Picking, GrabsAPointOfTheSelectedElement)
+{
+    const struct {
+        const char* what;
+        DimensionElement element;
+        Point touch;
+        std::optional<int> movement;
+    } cases[]{
+        {"a line's start", line, {45, 100}, Movement::p1},
+        {"its end", line, {490, 120}, Movement::p2},
+        {"its middle", line, {300, 100}, miss},
+        {"near an end but off the line", line, {100, 155}, miss},
+        {"ends that are equally near", dot, {110, 100}, Movement::p2},
+        {"a vertex", angle, {110, 110}, Movement::p2},
+        {"a second arm's end", angle, {100, 520}, Movement::p3},
+        {"points that are equally near", dotAngle, {110, 100}, Movement::whole},
+        {"a corner from inside", callout, {120, 70}, Movement::p1},
+        {"a corner from outside", callout, {520, 370}, Movement::p2},
+        {"a pointer's end under the box", callout, {300, 200}, Movement::whole},
+        {"a pointer that is too far to pick", callout, {700, 755}, Movement::firstPointer},
+        {"of two pointers the last", callout, {700, 700}, Movement::firstPointer + 1},
+        {"beside a callout", callout, {600, 200}, miss},
+    };
+    for (const auto& [what, element, touch, movement] : cases)
+        EXPECT_EQ(grab(element, touch, tolerances), movement) << what;
+}
+
+TEST(ElementDrag, ATapLeavesAnElementOfNoSize)
+{
+    EXPECT_EQ(stroke("line", {{100.9, 100.2}}), dot);
+    EXPECT_EQ(stroke("angle", {{100.9, 100.2}}), dotAngle);
+}
+
+TEST(ElementDrag, ATurnOfTheStrokeFixesTheVertex)
+{
+    const DimensionElement drawn =
+        stroke("angle", {{0, 0}, {50, 0}, {200, 0}, {400, 0}, {400, 140}, {420, 400}});
+    EXPECT_EQ(drawn.anglePoints(), (std::vector<Point>{{0, 0}, {400, 0}, {420, 400}}));
+}
+
+TEST(ElementDrag, AStrokeWithoutATurnDrawsOneArm)
+{
+    const std::vector<Point> strokes[]{
+        {{500, 500}, {510, 500}, {700, 500}, {900, 625}},             // bends by 17 degrees
+        {{500, 500}, {510, 500}, {590, 500}, {500, 590}, {500, 900}}, // turns close to its start
+        {{500, 500}, {510, 500}, {900, 500}, {100, 500}},             // comes back the way it went
+        {{500, 500}, {500, 490}, {502, 350}, {500, 300}, {498, 200}}, // wavers about the vertical
+        {{500, 500}, {490, 500}, {350, 500}, {300, 501}, {200, 499}}, // and about the horizontal
+    };
+    for (const auto& way : strokes)
+        EXPECT_EQ(stroke("angle", way).anglePoints(), (std::vector{way.front(), way.back()}));
+}
+
+TEST(ElementDrag, AWholeElementStaysUnderTheFinger)
+{
+    ElementDrag drag(angle, Movement::whole, {300, 100}, tolerances);
+    for (int step = 1; step <= 100; ++step)
+        drag.moveTo({300 + step * 0.7, 100 - step * 0.3});
+    EXPECT_EQ(drag.element().anglePoints(), (std::vector<Point>{{570, 70}, {170, 70}, {170, 470}}));
+
+    EXPECT_FALSE(dragged(dotAngle, Movement::whole, {100, 100}, {150, 150}).hasP3());
+}
+
+TEST(ElementDrag, ACalloutMovesApartFromItsPointers)
+{
+    const DimensionElement moved = dragged(callout, Movement::whole, {300, 200}, {310, 220});
+    EXPECT_EQ(moved.calloutBox(), (Rect{110, 70, 400, 300}));
+    EXPECT_EQ(moved.attachments, callout.attachments);
+
+    const DimensionElement aimed = dragged(callout, Movement::firstPointer + 1, {740, 700}, {10.5, 20.4});
+    EXPECT_EQ(aimed.attachments[1], (Point{11, 20}));
+}
+
+TEST(ElementDrag, NothingVanishesAtTheLeftEdge)
+{
+    EXPECT_EQ(dragged(angle, Movement::whole, {300, 100}, {199, 100}).anglePoints().size(), 3U);
+
+    const DimensionElement drawnLeftwards{.tip = "text", .x1 = 500, .y1 = 50, .x2 = 100, .y2 = 350};
+    EXPECT_EQ(dragged(drawnLeftwards, Movement::whole, {400, 200}, {10, 200}).x2, 0);
+}
+
+} // namespace
+} // namespace tindrel
