@@ -1,0 +1,222 @@
+#include "dimensioning/canvas/dimensionEditorToolbox.h"
+
+#include "dimensioning/canvas/FittedView.h"
+#include "dimensioning/canvas/preview.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Snapshot.h"
+#include "runtime/files/PictureFiles.h"
+#include "shell/G.h"
+#include "shell/Lang/Lang.h"
+#include "shell/Main.h"
+#include "shell/MyEvents/MyEvents.h"
+#include "widgets/GraphicElements/Backgrounds.h"
+
+#include <algorithm>
+
+namespace tindrel {
+namespace {
+
+/// The width of the design screen: a photo with this shorter side gets the default sizes as they are.
+constexpr int designSide = 480;
+
+} // namespace
+
+dimensionEditorToolbox::dimensionEditorToolbox(Project project) : project_(std::move(project))
+{
+    add<ContentsWithBackground>(0x000000);
+    holderSprite = &add<Container>();
+    elementsSprite = &holderSprite->add<Container>();
+    maskSprite = &holderSprite->add<Shape>();
+    maskSprite->setName("photo");
+    prevSprite = &add<preview>(G::M.PROJW / 3.0);
+    prevSprite->setName("magnifierWindow");
+    prevSprite->setVisible(false);
+    listenToTouches();
+}
+
+void dimensionEditorToolbox::addedToStage()
+{
+    if (project_.id == 0) {
+        Main::alertt(getLang("ErrorReadingProject"));
+        return;
+    }
+    loadPicture(*this, Projects::photoOf(project_.id), [this](const Decoded& decoded) {
+        if (decoded.picture)
+            showPhoto(decoded.picture);
+        else
+            Main::alertt("An error occured while reading image");
+    });
+}
+
+void dimensionEditorToolbox::showPhoto(const Picture& photo)
+{
+    photo_ = photo;
+    const int shorterSide = std::min(photo.width(), photo.height());
+    LASTlineWidth = defaultLineWidth * shorterSide / designSide;
+    LASTtextSize = defaultTextSize * shorterSide / designSide;
+
+    holderSprite->addAt(0, std::make_unique<Bitmap>(photo));
+    maskSprite->fill(Path::rectangle(Rect::of(photo.size())), {0xFFFFFF, 0.01});
+    fitPhoto();
+    for (const DimensionElement& element : project_.elements)
+        addElement(element);
+}
+
+void dimensionEditorToolbox::rotateImage()
+{
+    project_.rotate = (project_.rotate + 1) % 4;
+    if (photo_)
+        fitPhoto();
+}
+
+void dimensionEditorToolbox::fitPhoto()
+{
+    const Rect area(0, 0, G::M.PROJW, G::M.PROJH - G::headerTotalHeight);
+    const FittedView view = fitView(photo_.size(), project_.rotate, area);
+    ODN = view.scale;
+    holderSprite->setMatrix(view.matrix);
+}
+
+void dimensionEditorToolbox::setStatus(Mode mode)
+{
+    // What an idle touch has picked is handed on to the mode of its kind.
+    if (STATUS != Mode::Idle)
+        deselectElement();
+    STATUS = mode;
+    if (ImDimObj* const element = active())
+        element->setSelected();
+}
+
+void dimensionEditorToolbox::removeElement(int index)
+{
+    if (index < 0 || index >= std::ssize(shown_))
+        return;
+    deselectElement();
+    const auto place = shown_.begin() + index;
+    elementsSprite->remove(**place);
+    shown_.erase(place);
+}
+
+void dimensionEditorToolbox::removeAllElements()
+{
+    deselectElement();
+    elementsSprite->removeAll();
+    shown_.clear();
+}
+
+void dimensionEditorToolbox::setColor(int index)
+{
+    LASTcolorStyle = index;
+    if (ImDimObj* const element = active())
+        element->setColor(index);
+}
+
+void dimensionEditorToolbox::setLineWidth(int width)
+{
+    LASTlineWidth = width;
+    if (ImDimObj* const element = active())
+        element->setLineWidth(width);
+}
+
+void dimensionEditorToolbox::setTextSize(int size)
+{
+    LASTtextSize = size;
+    if (ImDimObj* const element = active())
+        element->setTextSize(size);
+}
+
+void dimensionEditorToolbox::setLineStyle(int lineType)
+{
+    LASTlineType = lineType;
+    if (ImDimObj* const element = active())
+        element->setLineType(lineType);
+}
+
+void dimensionEditorToolbox::setCaps(int arrowStyle)
+{
+    LASTarrowStyle = arrowStyle;
+    if (ImDimObj* const element = active())
+        element->setArrowStyle(arrowStyle);
+}
+
+void dimensionEditorToolbox::setDesc(std::string desc, std::string comm)
+{
+    if (ImDimObj* const element = active())
+        element->setDesc(std::move(desc), std::move(comm));
+}
+
+void dimensionEditorToolbox::setHorVer(bool back, bool horizontal, bool vertical)
+{
+    if (ImDimObj* const element = active())
+        element->setHorVer(back, horizontal, vertical);
+}
+
+void dimensionEditorToolbox::setTextDesc(std::string text, int count)
+{
+    // A pointer that ended outside the photo could never be reached by a touch.
+    const Rect pixels = Rect::of({photo_.width() - 1, photo_.height() - 1});
+    if (ImDimObj* const element = active())
+        element->setTextDesc(std::move(text), count, pixels);
+}
+
+bool dimensionEditorToolbox::saveProject()
+{
+    // Without the photo no elements are shown, and saving that would wipe out the stored ones.
+    if (!photo_)
+        return false;
+
+    project_.elements = elements();
+    if (!Projects::save(project_, annotatedPicture()))
+        return false;
+    after(100ms, [this] { report("CLOSE"); });
+    return true;
+}
+
+/// Upright, at the photo's own size and without selection marks.
+Picture dimensionEditorToolbox::annotatedPicture() const
+{
+    Container layers;
+    layers.add<Bitmap>(photo_);
+    for (const DimensionElement& element : project_.elements)
+        layers.add<ImDimObj>(element, 1);
+    return snapshot(layers, {.size = photo_.size(), .background = 0xFFFFFF});
+}
+
+void dimensionEditorToolbox::addElement(DimensionElement element)
+{
+    shown_.push_back(&elementsSprite->add<ImDimObj>(std::move(element), ODN));
+}
+
+DimensionElements dimensionEditorToolbox::elements() const
+{
+    DimensionElements all;
+    std::ranges::transform(shown_, std::back_inserter(all), &ImDimObj::getElement);
+    return all;
+}
+
+ImDimObj* dimensionEditorToolbox::active() const
+{
+    return activeElement < 0 ? nullptr : shown_[static_cast<std::size_t>(activeElement)];
+}
+
+DimensionElement dimensionEditorToolbox::activeOrBlank() const
+{
+    return active() ? active()->getElement() : DimensionElement{};
+}
+
+/// This also ends a drag, should a finger still be down.
+void dimensionEditorToolbox::deselectElement()
+{
+    if (ImDimObj* const element = active())
+        element->setSelected(false);
+    activeElement = -1;
+    drag_.reset();
+    prevSprite->setVisible(false);
+}
+
+void dimensionEditorToolbox::report(std::string what)
+{
+    dispatch(HeaderMenuEvents{.type = HeaderMenuEvents::ICON_PRESSED, .iconWhat = std::move(what)});
+}
+
+} // namespace tindrel

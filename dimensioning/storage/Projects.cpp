@@ -1,0 +1,187 @@
+#include "dimensioning/storage/Projects.h"
+
+#include "dimensioning/elements/ElementJson.h"
+#include "dimensioning/storage/Thumbnail.h"
+#include "runtime/core/Trace.h"
+#include "runtime/files/Files.h"
+#include "shell/Main.h"
+#include "shell/Utils/FileMan.h"
+#include "shell/Utils/Texts.h"
+#include "shell/services/BitmapEncoder.h"
+#include "shell/store/SQLClass.h"
+
+namespace tindrel::Projects {
+namespace {
+
+constexpr double photoQuality = 0.9;
+constexpr double photoThumbnailQuality = 0.5;
+constexpr double annotatedQuality = 0.8;
+constexpr double annotatedThumbnailQuality = 0.7;
+
+/// One of a project's JPEG files.
+class PictureFile {
+public:
+    static PictureFile photo(int id) { return PictureFile{keyOf(id)}; }
+    static PictureFile annotated(int id) { return PictureFile{"dim_complete_" + std::to_string(id)}; }
+    static PictureFile thumbnail(int id) { return PictureFile{keyOf(id) + "_p"}; }
+
+    [[nodiscard]] std::string locator() const { return FileMan::dimImagePath(name_).value_or(""); }
+    [[nodiscard]] std::optional<Bytes> read() const { return readFile(locator()); }
+
+    [[nodiscard]] bool write(const Bytes& jpeg) const
+    {
+        return FileMan::appStorageSaveFile(jpeg, name_ + ".jpg", FileMan::MainDimensionsFolderName);
+    }
+
+    /// Puts back what `read` gave.
+    void restore(const std::optional<Bytes>& jpeg) const
+    {
+        if (!jpeg)
+            remove();
+        else if (!write(*jpeg))
+            trace(concat("cannot restore ", name_));
+    }
+
+    void remove() const
+    {
+        if (!FileMan::appStorageFileDelete(name_ + ".jpg", FileMan::MainDimensionsFolderName))
+            trace(concat("cannot delete ", name_));
+    }
+
+private:
+    explicit PictureFile(std::string name) : name_(std::move(name)) {}
+
+    std::string name_;
+};
+
+/// A picture and its thumbnail, ready to be written.
+struct Encoded {
+    Bytes picture;
+    Bytes thumbnail;
+    Picture thumbnailPixels;
+};
+
+std::optional<Encoded> encode(const Picture& picture, double quality, double thumbnailQuality)
+{
+    const Picture thumbnail = thumbnailOf(picture);
+    Encoded encoded{BitmapEncoder::encode(picture, quality).value_or(""),
+                    BitmapEncoder::encode(thumbnail, thumbnailQuality).value_or(""), thumbnail};
+    if (encoded.picture.empty() || encoded.thumbnail.empty())
+        return std::nullopt;
+    return encoded;
+}
+
+std::optional<int> insertRow()
+{
+    return SQLClass::doInsertStatement(
+        {"insert into `ImageDimensions` (`description`,`elements`) values (?,?)", {"New project", "[]"}});
+}
+
+bool updateRow(const Project& project)
+{
+    return SQLClass::doUpdateStatement(
+        {concat("update `ImageDimensions` set `description`=?,`elements`=?,rotate=",
+                std::to_string(project.rotate), " where id=", std::to_string(project.id)),
+         {project.description, elementsToJson(project.elements)}});
+}
+
+bool deleteRow(int id)
+{
+    return SQLClass::doUpdateStatement({"delete from `ImageDimensions` where id=" + std::to_string(id)});
+}
+
+void deletePictures(int id)
+{
+    for (const auto& file : {PictureFile::photo(id), PictureFile::annotated(id), PictureFile::thumbnail(id)})
+        file.remove();
+}
+
+/// Writes both pictures and then the row; if a step fails, the steps before it are undone.
+bool replace(const Project& project, const Encoded& encoded)
+{
+    const auto annotated = PictureFile::annotated(project.id);
+    const auto thumbnail = PictureFile::thumbnail(project.id);
+    const auto oldAnnotated = annotated.read();
+    const auto oldThumbnail = thumbnail.read();
+
+    if (!annotated.write(encoded.picture))
+        return false;
+    if (thumbnail.write(encoded.thumbnail)) {
+        if (updateRow(project))
+            return true;
+        thumbnail.restore(oldThumbnail);
+    }
+    annotated.restore(oldAnnotated);
+    return false;
+}
+
+} // namespace
+
+std::string keyOf(int id)
+{
+    return "dim_" + std::to_string(id);
+}
+
+std::string photoOf(int id)
+{
+    return PictureFile::photo(id).locator();
+}
+
+std::string annotatedPictureOf(int id)
+{
+    return PictureFile::annotated(id).locator();
+}
+
+Project read(int id)
+{
+    const SqlRow row = SQLClass::getSingleDimension(id);
+    return {.id = row.integer("id"),
+            .description = row.text("description"),
+            .elements = elementsFromJson(row.text("elements")),
+            .rotate = (row.integer("rotate") % 4 + 4) % 4};
+}
+
+std::optional<int> create(const Picture& photo)
+{
+    // The slow part comes first, so that the row is without its photo for as short a time as can be.
+    const auto encoded = encode(photo, photoQuality, photoThumbnailQuality);
+    const auto id = encoded ? insertRow() : std::nullopt;
+    if (!id)
+        return std::nullopt;
+
+    if (PictureFile::photo(*id).write(encoded->picture) &&
+        PictureFile::annotated(*id).write(encoded->picture) &&
+        PictureFile::thumbnail(*id).write(encoded->thumbnail)) {
+        Main::imageCache[keyOf(*id)] = encoded->thumbnailPixels;
+        return id;
+    }
+
+    // The pictures first: on a full disk the database needs their room.
+    deletePictures(*id);
+    if (!deleteRow(*id))
+        trace("cannot take back the row of " + keyOf(*id));
+    return std::nullopt;
+}
+
+bool save(const Project& project, const Picture& annotated)
+{
+    // An update of a row that is gone would succeed, and store nothing.
+    if (SQLClass::getSingleDimension(project.id).empty())
+        return false;
+
+    const auto encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality);
+    if (!encoded || !replace(project, *encoded))
+        return false;
+    Main::imageCache[keyOf(project.id)] = encoded->thumbnailPixels;
+    return true;
+}
+
+bool remove(int id)
+{
+    if (!deleteRow(id))
+        return false;
+    deletePictures(id);
+    return true;
+}
+
+} // namespace tindrel::Projects

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dimensioning/elements/DimensionElement.h"
+#include "runtime/display/Picture.h"
+
+#include <optional>
+
+namespace tindrel {
+
+/// A row of the table `ImageDimensions`.
+struct Project {
+    /// 0 for a project that could not be read.
+    int id = 0;
+    std::string description;
+    DimensionElements elements;
+    /// The quarter turns of the editor's view, 0 to 3. The stored pictures are never turned by it.
+    int rotate = 0;
+};
+
+/// The stored projects. Each is a row and three pictures: the photo, which is written once; the annotated
+/// picture, which is what gets shared; and a thumbnail of that. The last two follow from the first and the
+/// row, so that an interruption between any two writes loses nothing that was stored.
+namespace Projects {
+
+/// "dim_7" for project 7: its key in `Main::imageCache`, and the name of its photo.
+std::string keyOf(int id);
+
+// Locators, which fail to load where the file is missing.
+std::string photoOf(int id);
+std::string annotatedPictureOf(int id);
+
+[[nodiscard]] Project read(int id);
+
+/// Makes a project of the photo and gives its id. One that fails leaves no row and no file.
+[[nodiscard]] std::optional<int> create(const Picture& photo);
+
+/// A save that fails leaves the project as it was.
+[[nodiscard]] bool save(const Project& project, const Picture& annotated);
+
+/// The pictures go only once the row has gone.
+[[nodiscard]] bool remove(int id);
+
+} // namespace Projects
+} // namespace tindrel
