@@ -1,6 +1,8 @@
 #include "calculator/forms/GeometrySimple.h"
 #include "calculator/forms/UnitConverterSimple.h"
 #include "calculator/keypad/CalculatorSimple.h"
+#include "dimensioning/editor/ImageDimensionsSimpleEditToolbox.h"
+#include "dimensioning/list/ImageDimensionsSimpleToolbox.h"
 #include "shell/Main.h"
 #include "shell/QV.h"
 #include "shell/services/Analytics.h"
@@ -48,9 +50,15 @@ void openTimer() {}
 
 // Image dimensioning.
 
-void openImageDimensions() {}
+void openImageDimensions()
+{
+    open<ImageDimensionsSimpleToolbox>("karvo imgdimensions");
+}
 
-void openImageDimensionsEdit() {}
+void openImageDimensionsEdit()
+{
+    open<ImageDimensionsSimpleEditToolbox>("karvo imgdimensions_edit");
+}
 
 // The converter and the geometry calculator.
 

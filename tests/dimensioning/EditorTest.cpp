@@ -1,0 +1,272 @@
+#include "shell/Lang/Lang.h"
+#include "tests/dimensioning/DimensioningTest.h"
+
+namespace tindrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string oneLine = R"([{"x1":200,"y1":500,"x2":600,"y2":521,"lineWidth":6,"textSize":30}])";
+
+class Editor : public DimensioningTest {
+protected:
+    void slideKnobTo(double x)
+    {
+        const Point knob = boxOfNamed("knob").center();
+        phone().drag(knob, {x, knob.y}, 100ms);
+        wait(500ms);
+    }
+
+    void flip(std::string_view toggle) { phone().tap(boxOfNamed(toggle).bottomRight() - Point{20, 20}); }
+
+    /// Whether leaving would ask first. The editor stays only if it would.
+    bool asksBeforeLeaving()
+    {
+        phone().back();
+        const bool asked = showsPhrase("DimensionsUnsaved");
+        if (asked)
+            choose("No");
+        return asked;
+    }
+};
+
+TEST_F(Editor, PanelsStyleTheActiveElementAndTheNextOne)
+{
+    openProject();
+    press("lineTool");
+    draw({{100, 100}, {500, 200}});
+    press("capStyle");
+    press("caps3");
+    press("capStyle");
+    press("lineType2");
+    press("rainbowLine");
+    press("color7");
+    press("lineWidthLine");
+    slideKnobTo(479);
+    press("textSizeLine");
+    slideKnobTo(0);
+    EXPECT_FALSE(showsNamed("knob"));
+
+    press("lineToolCheck");
+    press("angleTool");
+    press("rainbowAngle");
+    press("color4");
+    draw({{100, 600}, {200, 600}, {500, 600}, {500, 400}, {500, 300}});
+    save();
+
+    const DimensionElement line{.x1 = 100,
+                                .y1 = 100,
+                                .x2 = 500,
+                                .y2 = 200,
+                                .lineWidth = 60,
+                                .lineType = 2,
+                                .arrowStyle = 3,
+                                .colorStyle = 7,
+                                .textSize = 10};
+    const DimensionElement angle{.tip = "angle",
+                                 .x1 = 100,
+                                 .y1 = 600,
+                                 .x2 = 500,
+                                 .y2 = 600,
+                                 .x3 = 500,
+                                 .y3 = 300,
+                                 .lineWidth = 60,
+                                 .lineType = 2,
+                                 .arrowStyle = 3,
+                                 .colorStyle = 4,
+                                 .textSize = 10};
+    EXPECT_THAT(storedElements(), ElementsAre(line, angle));
+}
+
+TEST_F(Editor, TheTextPanelLabelsAndLevelsALineOnlyOnSave)
+{
+    openProject(oneLine);
+    draw({{400, 510}});
+    press("textMetricsLine");
+    fillIn("Dimension", "dropped");
+    choose("Cancel");
+    EXPECT_FALSE(shows("dropped"));
+
+    press("textMetricsLine");
+    fillIn("Dimension", "3' <4>\"");
+    fillIn("Comment", "A &amp; B");
+    for (const char* const toggle : {"TextBackground", "Makeithorizontal", "Makeitvertical"})
+        flip(toggle);
+    choose("Save");
+    press("textMetricsLine");
+    choose("Save");
+    save();
+
+    EXPECT_THAT(storedElements(), ElementsAre(DimensionElement{.x1 = 200,
+                                                               .y1 = 510,
+                                                               .x2 = 600,
+                                                               .y2 = 510,
+                                                               .lineWidth = 6,
+                                                               .textSize = 30,
+                                                               .textDesc = "3' <4>\"",
+                                                               .textComm = "A &amp; B",
+                                                               .textBack = true}));
+}
+
+TEST_F(Editor, ACalloutKeepsItsPointersAndGetsNewOnesWithinThePhoto)
+{
+    openProject();
+    press("textTool");
+    draw({{800, 400}, {900, 500}});
+    tap("5");
+    choose("Save");
+    draw({{800, 64}, {100, 600}});
+    press("textToolText");
+    choose("Save");
+    save();
+    EXPECT_THAT(storedElements().at(0).attachments,
+                ElementsAre(Point{100, 600}, Point{864, 64}, Point{928, 64}, Point{959, 64}, Point{959, 64}));
+
+    press("pen");
+    draw({{850, 450}});
+    press("textToolText");
+    tap("1");
+    choose("Save");
+    save();
+    EXPECT_THAT(storedElements().at(0).attachments, ElementsAre(Point{100, 600}));
+}
+
+TEST_F(Editor, OneTouchPicksAndMovesAndTheNextGrabsOrDeselects)
+{
+    openProject(oneLine);
+    draw({{400, 510}, {420, 300}, {450, 410}});
+    EXPECT_TRUE(showsNamed("lineToolCheck"));
+    EXPECT_FALSE(showsNamed("lineTool"));
+
+    // This one is lifted below the photo.
+    draw({{650, 421}, {700, 700}, {800, 800}});
+    draw({{50, 50}, {300, 300}});
+    EXPECT_TRUE(showsNamed("lineTool"));
+
+    save();
+    ASSERT_EQ(storedElements().size(), 1U);
+    EXPECT_EQ(storedElements()[0].p1(), (Point{250, 400}));
+    EXPECT_EQ(storedElements()[0].p2(), (Point{700, 700}));
+}
+
+TEST_F(Editor, TheMagnifierShowsTheTurnedPhotoAwayFromTheFinger)
+{
+    openProject();
+    press("rotate");
+    press("lineTool");
+    phone().down(onScreen({900, 360}));
+    phone().move(onScreen({480, 700}));
+    EXPECT_GT(boxOfNamed("magnifierWindow").x, 300);
+
+    // The blue quarter ends here, and lies at the top right of the turned view.
+    phone().move(onScreen({480, 359}));
+    const Point middle = boxOfNamed("magnifierWindow").center();
+    EXPECT_NEAR(middle.x, 80, 1);
+    const Picture screen = phone().screenshot();
+    EXPECT_TRUE(isColor(screen, 120, 130, blue));
+    EXPECT_TRUE(isColor(screen, 40, 130, grey));
+    EXPECT_TRUE(isColor(screen, 80, 230, red));
+
+    phone().up(onScreen({480, 359}));
+    EXPECT_FALSE(showsNamed("magnifierWindow"));
+}
+
+TEST_F(Editor, OnlyTheZoomModeMovesTheViewAndATurnFitsItAgain)
+{
+    openProject();
+    const Rect fitted = boxOfNamed("photo");
+    phone().pinch({240, 400}, 2);
+    phone().drag({100, 400}, {200, 400}, 100ms);
+    EXPECT_EQ(boxOfNamed("photo"), fitted);
+
+    press("zoomTool");
+    phone().tap({120, 300});
+    phone().tap({120, 300});
+    phone().drag({100, 400}, {150, 380}, 100ms);
+    EXPECT_NEAR(distance(boxOfNamed("photo").topLeft(), {-70, 144}), 0, 0.01);
+    phone().pinch({240, 400}, 1.5);
+    EXPECT_NEAR(boxOfNamed("photo").width, 3 * fitted.width, 0.01);
+
+    press("zoomToolCheck");
+    for (int turns = 0; turns < 4; ++turns)
+        press("rotate");
+    EXPECT_EQ(boxOfNamed("photo"), fitted);
+    press("rotate");
+    EXPECT_FALSE(asksBeforeLeaving());
+    EXPECT_THAT(sql("select rotate from ImageDimensions"), ElementsAre("0"));
+}
+
+TEST_F(Editor, DeletingAsksFirst)
+{
+    openProject(R"([{"x1":100,"y1":100,"x2":100,"y2":100}, {"x1":200,"y1":500,"x2":600,"y2":500}])");
+    press("lineTool");
+    press("trashcanLine");
+    EXPECT_THAT(texts("Level5"), IsEmpty());
+    press("lineToolCheck");
+
+    draw({{110, 110}});
+    press("trashcanLine");
+    choose("Yes");
+    EXPECT_TRUE(showsNamed("lineTool"));
+    chooseFromMenu("ClearAllElements");
+    choose("No");
+    save();
+    EXPECT_THAT(storedElements(), ElementsAre(testing::Field(&DimensionElement::x1, 200)));
+
+    press("pen");
+    chooseFromMenu("ClearAllElements");
+    choose("Yes");
+    EXPECT_TRUE(asksBeforeLeaving());
+    save();
+    EXPECT_THAT(storedElements(), IsEmpty());
+}
+
+TEST_F(Editor, LeavingAsksOnlyAfterAChange)
+{
+    openProject();
+    press("lineTool");
+    press("rainbowLine");
+    press("rainbowLine");
+    EXPECT_FALSE(showsNamed("colorbar"));
+    EXPECT_FALSE(asksBeforeLeaving());
+
+    press("pen");
+    press("lineTool");
+    draw({{100, 100}, {500, 100}});
+    phone().back();
+    choose("Yes");
+    EXPECT_FALSE(inEditor());
+    EXPECT_THAT(storedElements(), IsEmpty());
+}
+
+TEST_F(Editor, AProjectWithoutATitleCanBeGivenOne)
+{
+    import(photo());
+    phone().back();
+    sql("update ImageDimensions set description=''");
+    press("pen");
+    press("titleTool");
+    fillIn("Title", "<i>Bob's</i>; \"A\" & B");
+    choose("Save");
+    EXPECT_LT(boxOf("<i>Bob's</i>; \"A\" & B").y, 90);
+    EXPECT_TRUE(asksBeforeLeaving());
+    save();
+    EXPECT_THAT(sql("select description from ImageDimensions"), ElementsAre("<i>Bob's</i>; \"A\" & B"));
+}
+
+TEST_F(Editor, AbsurdElementsAreShownAndSavedAsFarAsTheyCanBe)
+{
+    openProject(R"([{"x1":-1e300,"y1":5,"x2":2e9,"y2":5,"lineType":1,"lineWidth":0,"textComm":"far"},
+                    {"tip":"angle","x2":-1,"x3":1e30,"lineWidth":2e9,"textSize":2e9,"colorStyle":-1},
+                    {"tip":"text","arrowStyle":-5,"attachments":[{"x":1e99,"y":-1e99}]},
+                    {"x1":100,"y1":600,"x2":500,"y2":600,"arrowStyle":99,"textSize":30,"textDesc":"sound"}])");
+    EXPECT_TRUE(shows("sound"));
+    phone().paint();
+    draw({{300, 5}, {900, 700}});
+    save();
+    EXPECT_EQ(storedElements().size(), 4U);
+}
+
+} // namespace
+} // namespace tindrel

@@ -1,0 +1,184 @@
+#include "tests/dimensioning/DimensioningTest.h"
+#include "tests/support/Exif.h"
+#include "tests/support/FullDisk.h"
+
+#include <filesystem>
+
+namespace tindrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string oneLine = R"([{"x1":200,"y1":500,"x2":600,"y2":500}])";
+
+class Saving : public DimensioningTest {
+protected:
+    void openAndDraw()
+    {
+        openProject();
+        press("lineTool");
+        draw({{100, 500}, {800, 500}});
+        press("lineToolCheck");
+    }
+
+    /// Saves, which must fail with that message and leave both the editor and the stored pictures as they
+    /// were.
+    void expectFailedSave(std::string_view message)
+    {
+        const auto files = storedFiles();
+        save();
+        EXPECT_TRUE(showsPhrase(message));
+        EXPECT_FALSE(isBusy());
+        choose("OK");
+        EXPECT_TRUE(inEditor());
+        EXPECT_TRUE(storedFiles() == files);
+    }
+};
+
+TEST_F(Saving, AFailureChangesNothingAndCanBeTriedAgain)
+{
+    openAndDraw();
+    const Rect view = boxOfNamed("photo");
+    {
+        const FullDisk disk(1000);
+        expectFailedSave("ErrorSavingProject");
+    }
+
+    const std::string thumbnail = pathOf("storage/dimensions/dim_1_p.jpg");
+    ASSERT_TRUE(deleteFile(thumbnail) && makeFolder(thumbnail));
+    expectFailedSave("ErrorSavingProject");
+    std::filesystem::remove(thumbnail);
+
+    refuse("update");
+    expectFailedSave("ErrorSavingProject");
+    sql("drop trigger refusal");
+
+    EXPECT_THAT(storedElements(), IsEmpty());
+    EXPECT_EQ(boxOfNamed("photo"), view);
+    phone().back();
+    EXPECT_TRUE(showsPhrase("DimensionsUnsaved"));
+    choose("No");
+
+    save();
+    EXPECT_FALSE(inEditor());
+    EXPECT_EQ(storedElements().size(), 1U);
+}
+
+TEST_F(Saving, AProjectWhoseRowHasGoneIsNotReportedAsSaved)
+{
+    openAndDraw();
+    sql("delete from ImageDimensions");
+    expectFailedSave("ErrorSavingProject");
+}
+
+TEST_F(Saving, IsRefusedWhenThePhotoNeverLoaded)
+{
+    openProject(oneLine);
+    phone().back();
+    ASSERT_TRUE(writeFile(pathOf("storage/dimensions/dim_1.jpg"), "garbage"));
+    press("pen");
+    EXPECT_TRUE(shows("An error occured while reading image"));
+    choose("OK");
+
+    press("rotate");
+    expectFailedSave("ErrorSavingWithoutImage");
+    EXPECT_THAT(sql("select elements from ImageDimensions"), ElementsAre(oneLine));
+}
+
+TEST_F(Saving, IsRefusedWhenTheRowCouldNotBeRead)
+{
+    openProject(oneLine);
+    phone().back();
+    sql("alter table ImageDimensions rename to Away");
+    press("pen");
+    EXPECT_TRUE(showsPhrase("ErrorReadingProject"));
+    choose("OK");
+
+    sql("alter table Away rename to ImageDimensions");
+    expectFailedSave("ErrorSavingWithoutImage");
+    EXPECT_THAT(sql("select description, elements from ImageDimensions"),
+                ElementsAre("New project|" + oneLine));
+}
+
+TEST_F(Saving, TheBackKeyMeanwhileLosesNothingAndAsksNothing)
+{
+    openAndDraw();
+    tapNamed("checkTool");
+    for (int presses = 0; presses < 6; ++presses) {
+        EXPECT_TRUE(isBusy());
+        phone().back();
+        wait(105ms);
+    }
+    EXPECT_THAT(texts("Level5"), IsEmpty());
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(showsNamed("dim_1"));
+    EXPECT_EQ(storedElements().size(), 1U);
+}
+
+using Journey = DimensioningTest;
+
+TEST_F(Journey, FromATwelveMegapixelPhotoToASharedPictureAndAway)
+{
+    import(withOrientation(photo({4000, 3000}), 6));
+    const Bytes imported = storedFiles().at("dim_1.jpg");
+
+    press("lineTool");
+    draw({{500, 2500}, {2500, 2500}});
+    press("textMetricsLine");
+    fillIn("Dimension", "2 m");
+    choose("Save");
+    press("lineToolCheck");
+
+    press("angleTool");
+    draw({{2500, 2700}, {2500, 2800}, {2500, 3200}, {2500, 3400}, {2000, 3400}, {1500, 3400}});
+    press("rainbowAngle");
+    press("color4");
+    press("angleToolCheck");
+
+    press("textTool");
+    draw({{600, 1200}, {1700, 1800}});
+    fillIn("Comment", "Damp");
+    tap("5");
+    choose("Save");
+    press("textToolCheck");
+
+    press("titleTool");
+    fillIn("Title", "Hall");
+    choose("Save");
+    press("rotate");
+    const Rect turned = boxOfNamed("photo");
+    press("zoomTool");
+    phone().pinch({240, 400}, 2);
+    save();
+
+    openList();
+    press("pen");
+    EXPECT_EQ(boxOfNamed("photo"), turned);
+    EXPECT_THAT(texts("Level3"), testing::IsSupersetOf({"Hall", "2 m", "270°", "Damp"}));
+    const DimensionElements elements = storedElements();
+    ASSERT_EQ(elements.size(), 3U);
+    EXPECT_EQ(elements[0].lineWidth, 18);
+    EXPECT_EQ(elements[0].textSize, 150);
+    EXPECT_EQ(elements[2].attachments.back().x, 2999);
+    EXPECT_TRUE(storedFiles().at("dim_1.jpg") == imported);
+    phone().back();
+
+    press("share");
+    EXPECT_THAT(log(), Contains("share Hall 3000 4000"));
+    const Picture& shared = hardware().sharedPicture;
+    EXPECT_TRUE(isColor(shared, 2900, 100, blue));
+    EXPECT_TRUE(isColor(shared, 1000, 2500, red));
+    EXPECT_TRUE(isColor(shared, 2500, 3000, 0xFFF200));
+    EXPECT_FALSE(isColor(storedPicture("dim_1_p.jpg"), 30, 46, grey)) << "the callout is in the thumbnail";
+
+    press("trashcan");
+    choose("Yes");
+    EXPECT_FALSE(shows("Hall"));
+    EXPECT_THAT(sql("select id from ImageDimensions"), IsEmpty());
+    EXPECT_THAT(storedFiles(), IsEmpty());
+}
+
+} // namespace
+} // namespace tindrel
