@@ -40,8 +40,10 @@ confirmScene::confirmScene(std::string_view question, std::string value)
     : delstr(std::move(value)), MAXW(G::M.PROJW - 2 * G::SIZE(20))
 {
     const auto [content, top] = buildDialog(*this, question, G::SIZE(20));
-    YESbtn = &makePosition(content.add<BigButton>(getLang("Yes"), ButtonType::G), 0, top);
-    NObtn = &content.add<BigButton>(getLang("No"), ButtonType::R);
+    // Sizes grow with the screen's area, so on a tall screen two whole buttons are wider than it.
+    const double width = std::min(G::SIZE(200), (MAXW - G::SIZE(20)) / 2);
+    YESbtn = &makePosition(content.add<BigButton>(getLang("Yes"), ButtonType::G, width), 0, top);
+    NObtn = &content.add<BigButton>(getLang("No"), ButtonType::R, width);
     makePosition(*NObtn, MAXW - NObtn->width(), top);
 
     onTap(*YESbtn, [this] { answer(YesNoEvents::YES_PRESSED); });

@@ -43,6 +43,13 @@ TEST_F(Popups, AQuestionIsAnsweredOnceAndAMomentLater)
     EXPECT_THAT(confirmed, ElementsAre("dim_7"));
 }
 
+TEST_F(Popups, YesAndNoStandApartOnATallScreen)
+{
+    restart({.screen = {1080, 2400}});
+    askYesNo(stage(), "Sure?", "", {});
+    EXPECT_LT(boxOf("Yes").right(), boxOf("No").x);
+}
+
 TEST_F(Popups, TheOverlayHoldsBackTouchesUntilAMessageTakesItsPlace)
 {
     Main::showHourGlass();
