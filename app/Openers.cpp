@@ -3,6 +3,15 @@
 #include "calculator/keypad/CalculatorSimple.h"
 #include "dimensioning/editor/ImageDimensionsSimpleEditToolbox.h"
 #include "dimensioning/list/ImageDimensionsSimpleToolbox.h"
+#include "instruments/caliper/ShublerSimple.h"
+#include "instruments/camera/MagnifierSimple.h"
+#include "instruments/camera/PictureAlignSimple.h"
+#include "instruments/light/TorchSimple.h"
+#include "instruments/sensors/CompassSimple.h"
+#include "instruments/sensors/LevelerSimple.h"
+#include "instruments/sensors/PlumblineSimple.h"
+#include "instruments/time/StopwatchSimple.h"
+#include "instruments/time/TimerSimple.h"
 #include "shell/Main.h"
 #include "shell/QV.h"
 #include "shell/services/Analytics.h"
@@ -30,23 +39,50 @@ void openCalcSimple(std::string_view startValue)
 
 // The measuring instruments.
 
-void openShubler() {}
+void openShubler()
+{
+    open<ShublerSimple>("karvo shubler");
+}
 
-void openLeveler() {}
+void openLeveler()
+{
+    open<LevelerSimple>("karvo leveler");
+}
 
-void openPlumbline() {}
+void openPlumbline()
+{
+    open<PlumblineSimple>("karvo plumbline");
+}
 
-void openCompass() {}
+void openCompass()
+{
+    open<CompassSimple>("karvo compass");
+}
 
-void openPictureAlign() {}
+void openPictureAlign()
+{
+    open<PictureAlignSimple>("karvo picturealign");
+}
 
-void openTorch() {}
+void openTorch()
+{
+    open<TorchSimple>("karvo torch");
+}
 
-void openMagnifier() {}
+void openMagnifier()
+{
+    open<MagnifierSimple>("karvo magnifier");
+}
 
-void openStopwatch() {}
+void openStopwatch()
+{
+    open<StopwatchSimple>("karvo stopwatch");
+}
 
-void openTimer() {}
+void openTimer()
+{
+    open<TimerSimple>("karvo timer");
+}
 
 // Image dimensioning.
 

@@ -1,0 +1,41 @@
+#include "instruments/sensors/SensorFeeds.h"
+
+#include "runtime/core/Arithmetic.h"
+#include "runtime/devices/Devices.h"
+#include "shell/Lang/Lang.h"
+#include "shell/Main.h"
+#include "shell/services/Analytics.h"
+
+namespace tindrel {
+namespace {
+
+constexpr auto closingDelay = 500ms;
+
+template <typename Update, typename Handler>
+void follow(Scene& screen, Sensor<Update>& sensor, std::string_view sensorName, Handler handler)
+{
+    if (sensor.available()) {
+        sensor.subscribe(screen, std::move(handler));
+        return;
+    }
+    Main::alertt(getLang("HardwareNotSupported"));
+    Analytics::setAction("notsupported", sensorName);
+    screen.after(closingDelay, [&screen] { screen.cancelit(); });
+}
+
+} // namespace
+
+void followMotion(Scene& screen, std::function<void(Tilt)> show)
+{
+    follow(screen, *devices().motion, "devicemotion", [show = std::move(show)](const MotionUpdate& update) {
+        show({.pitch = toDegrees(update.pitch), .roll = toDegrees(update.roll)});
+    });
+}
+
+void followHeading(Scene& screen, std::function<void(double)> show)
+{
+    follow(screen, *devices().heading, "compass",
+           [show = std::move(show)](const HeadingUpdate& update) { show(update.magneticHeading); });
+}
+
+} // namespace tindrel

@@ -1,0 +1,131 @@
+#include "instruments/camera/CameraConnection.h"
+#include "platform/simulated/SimulatedCamera.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Snapshot.h"
+#include "tests/support/AppTest.h"
+
+namespace tindrel {
+namespace {
+
+using namespace testing;
+
+constexpr Color red = 0xFF0000;
+constexpr Color blue = 0x0000FF;
+/// The middle of the area below the header.
+constexpr Point viewCenter{240, 421};
+
+TEST(CameraModes, TheLargestBelowTheLimitWins)
+{
+    const CameraMode modes[]{{"small", {320, 240}},
+                             {"vga", {640, 480}},
+                             {"upright", {480, 640}},
+                             {"xga", {1024, 768}},
+                             {"wide", {720, 480}}};
+    EXPECT_EQ(largestModeBelow(modes, 308'000).name, "vga");
+    EXPECT_EQ(largestModeBelow(modes, 6'000'000).name, "xga");
+    EXPECT_EQ(largestModeBelow(modes, 640 * 480).name, "small");
+    EXPECT_EQ(largestModeBelow(modes, 100).size, PixelSize{});
+}
+
+/// A front camera and three back ones, of which the first refuses. None lists a mode.
+class AwkwardCameras : public CameraService {
+public:
+    explicit AwkwardCameras(sim::Hardware& hardware) : simulated_(hardware) {}
+
+    std::vector<CameraInfo> cameras() override
+    {
+        return {{"front", CameraPosition::Front}, {"busy"}, {"free"}, {"spare"}};
+    }
+
+    std::unique_ptr<Camera> connect(const CameraInfo& camera, const CameraRequest& request) override
+    {
+        asked.push_back(camera.id);
+        return camera.id == "busy" ? nullptr : simulated_.connect(camera, request);
+    }
+
+    Lines asked;
+
+private:
+    sim::SimulatedCameras simulated_;
+};
+
+class CameraTest : public AppTest {
+protected:
+    /// The camera sees 480 x 640 of blue, and a red square of 20 that has its top-left corner in the middle.
+    void open(std::string_view tile)
+    {
+        Shape scene;
+        scene.fill(Path::rectangle({240, 320, 20, 20}), {red});
+        hardware().cameraView = snapshot(scene, {.size = {480, 640}, .background = blue});
+        tapPhrase(tile);
+        wait(500ms);
+        log();
+    }
+
+    void expectZoom(double zoom)
+    {
+        const double side = 20 * zoom * 746 / 640;
+        EXPECT_EQ(colorAt(viewCenter + Point{side, side} * 0.85), red);
+        EXPECT_EQ(colorAt(viewCenter + Point{side, side} * 1.15), blue);
+        EXPECT_EQ(colorAt({2, 700}), blue);
+    }
+};
+
+TEST_F(CameraTest, TheMagnifierZoomsAboutTheMiddleWhenTheKnobIsLetGo)
+{
+    open("Magnifier");
+    expectZoom(2);
+    phone().down(boxOfNamed("knob").center());
+    phone().move({479, 760});
+    expectZoom(2);
+    phone().up({479, 760});
+    expectZoom(8);
+}
+
+TEST_F(CameraTest, TheCrossTurnsAgainstThePitch)
+{
+    open("PictureAlign");
+    expectZoom(1);
+    for (const auto& [pitch, rotation] : {std::pair{100, -80}, {-10, 10}}) {
+        phone().tilt(pitch, 0);
+        EXPECT_NE(colorAt(viewCenter + polar(200, rotation)), blue);
+        EXPECT_EQ(colorAt(viewCenter + polar(200, -rotation)), blue);
+    }
+}
+
+TEST_F(CameraTest, ATapFocusesOnThatSpotOfTheFrame)
+{
+    open("PictureAlign");
+    // The picture is 559.5 x 746 on the screen, and the frame's top row is its right edge.
+    phone().tap(viewCenter + Point{559.5 / 4, -746.0 * 3 / 8});
+    phone().tap(viewCenter);
+    const auto at = [](double x, double y) {
+        const auto near = [](double value) { return Pair(_, VariantWith<double>(DoubleNear(value, 1e-6))); };
+        return FieldsAre("focus", ElementsAre(near(x), near(y)));
+    };
+    EXPECT_THAT(phone().takeLog(), ElementsAre(at(0.125, 0.25), at(0.5, 0.5)));
+}
+
+TEST_F(CameraTest, TheFirstWillingBackCameraFillsTheViewWhateverSizeItSends)
+{
+    const auto& cameras = devices().cameras.install<AwkwardCameras>(hardware());
+    open("PictureAlign");
+    EXPECT_THAT(cameras.asked, ElementsAre("busy", "free"));
+    expectZoom(1);
+}
+
+TEST_F(CameraTest, TheFlashIconSwapsWithOrWithoutALight)
+{
+    for (const auto& options : {sim::PhoneOptions{}, {.without = {"torch"}}, {.without = {"camera"}}}) {
+        restart(options);
+        open("Magnifier");
+        tapNamed("noflash");
+        EXPECT_EQ(hardware().torchLit, options.without.empty());
+        tapNamed("flash");
+        EXPECT_FALSE(hardware().torchLit);
+        EXPECT_TRUE(showsNamed("noflash"));
+    }
+}
+
+} // namespace
+} // namespace tindrel
