@@ -1,0 +1,121 @@
+#include "app/Launch.h"
+#include "runtime/files/PictureFiles.h"
+#include "shell/QV.h"
+#include "shell/Utils/Texts.h"
+#include "tests/robustness/Effort.h"
+#include "tests/robustness/Monkey.h"
+#include "tests/support/AppTest.h"
+
+#include <filesystem>
+
+namespace tindrel {
+namespace {
+
+using testing::IsEmpty;
+
+/// After this many, the monkey gets a new phone, which keeps a failing script short.
+constexpr int eventsPerVisit = 1250;
+
+const Lines everyScreenAndPanel{
+    "_homeScene", "CalculatorSimple", "LibraryComboCalcScene", "UnitConverterSimple", "GeometrySimple", "ShublerSimple",
+    "LevelerSimple", "PlumblineSimple", "CompassSimple", "StopwatchSimple", "TimerSimple", "CountdownScene", "TorchSimple",
+    "PictureAlignSimple", "MagnifierSimple", "ImageDimensionsSimpleToolbox", "ImageDimensionsSimpleEditToolbox",
+    "selectionScene", "SimplestComboList", "numericKeypad", "ThreeDotsMovieNew", "confirmScene", "alertScene", "HourGlass", "Toast",
+    "colorbar", "linewidthbar", "textsizebar", "linestylebar", "textlineangle", "texttool", "texttitle", "magnifierWindow",
+    "screen-view help calculator", "screen-view help karvo_measure", "screen-view help karvo_timer",
+    "screen-view help karvo_dimensioning", "screen-view help karvo_dimensioningproject"};
+
+struct Outing {
+    const char* name;
+    PixelSize screen;
+    std::string_view without;
+};
+
+void PrintTo(const Outing& outing, std::ostream* out)
+{
+    *out << outing.name;
+}
+
+class MonkeyTest : public AppTest, public testing::WithParamInterface<Outing> {
+protected:
+    /// The script and its pictures stay behind after a crash, since nothing then cleans up.
+    std::vector<std::string> writePictures()
+    {
+        const Picture view = phone().screenshot();
+        const Bytes wide = encodeJpeg(view.scaled({800, 600}), 80).value();
+        const std::pair<const char*, Bytes> files[]{{"wide.jpg", wide},
+                                                    {"tall.jpg", encodeJpeg(view, 80).value()},
+                                                    {"sliver.jpg", encodeJpeg(view.scaled({900, 2}), 80).value()},
+                                                    {"clear.png", readFile("app:/brand/icon.png").value()},
+                                                    {"cut-off.jpg", wide.substr(0, wide.size() / 2)},
+                                                    {"garbage.jpg", "garbage"}};
+        std::vector<std::string> paths;
+        for (const auto& [name, bytes] : files)
+            EXPECT_TRUE(writeFile(paths.emplace_back(pathOf(name)), bytes));
+        return paths;
+    }
+
+    void handOver(Monkey& monkey)
+    {
+        const auto [name, screen, without] = GetParam();
+        sim::PhoneOptions options{.screen = screen};
+        for (const std::string_view device : split(without, ','))
+            options.without.emplace(device);
+
+        switchOff();
+        std::filesystem::remove_all(pathOf("storage"));
+        switchOn(options, launch);
+        monkey.pickUp(phone(), script(),
+                      concat("tindrel-sim --screen ", std::to_string(screen.width), "x", std::to_string(screen.height), " --without '", without, "'"));
+    }
+
+    void expectAWorkingHomeScreen()
+    {
+        for (const Container* const layer : {QV::Level3, QV::Level4, QV::Level5, QV::LevelK}) {
+            EXPECT_THAT(layer->children(), IsEmpty()) << layer->name();
+            EXPECT_EQ(layer->y(), 0) << layer->name();
+        }
+        EXPECT_FALSE(devices().motion->running() || devices().heading->running() || hardware().camerasConnected > 0 ||
+                     hardware().torchLit || hardware().softKeyboardShown);
+
+        for (const char* const key : {"Calculator", "7", "x", "6", "=", "Use"})
+            tap(key);
+        EXPECT_EQ(hardware().clipboard, "42");
+    }
+
+    [[nodiscard]] std::string script() const { return pathOf("monkey.txt"); }
+};
+
+TEST_P(MonkeyTest, NeverBreaksTheApp)
+{
+    const auto seed = static_cast<unsigned>(GetParam().screen.width * GetParam().screen.height);
+    Monkey monkey(seed, writePictures());
+    std::cout << "After a crash, the script is " << script() << std::endl;
+
+    for (int events = effort(4, 100) * eventsPerVisit; events > 0;) {
+        handOver(monkey);
+        for (int i = 0; i < eventsPerVisit && !phone().hasQuit(); ++i, --events)
+            monkey.act();
+        if (phone().hasQuit())
+            continue;
+
+        EXPECT_TRUE(monkey.goHome());
+        expectAWorkingHomeScreen();
+        ASSERT_FALSE(HasFailure()) << readFile(fileLocator(script())).value_or("");
+    }
+
+    for (const std::string& place : effort(0, 1) == 1 ? everyScreenAndPanel : Lines{"ImageDimensionsSimpleEditToolbox"})
+        EXPECT_TRUE(monkey.seen().contains(place)) << "never reached " << place;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MonkeyTest,
+    testing::Values(Outing{"Design", {480, 854}}, Outing{"Tall", {1080, 2400}}, Outing{"Small", {320, 480}},
+                    Outing{"Tablet", {768, 1024}}, Outing{"Narrow", {400, 1000}, "torch,library"},
+                    Outing{"NoSensors", {720, 1280}, "motion,heading"},
+                    Outing{"NoCamera", {540, 960}, "camera,camera-screen"},
+                    Outing{"Bare", {480, 800}, "motion,heading,camera,camera-screen,library,notifications,share,analytics,permissions"}),
+    testing::PrintToStringParamName());
+
+} // namespace
+} // namespace tindrel
