@@ -71,6 +71,13 @@ void wait(Call& call)
         call.phone.wait(call.time(0));
 }
 
+void tapName(Call& call)
+{
+    const auto sight = topmost(call.phone.look().named, call.text);
+    if (call.require(sight.has_value(), "nothing is named " + call.text))
+        call.phone.tap(sight->box.center());
+}
+
 void drag(Call& call)
 {
     if (call.require(call.time(4) >= 0ms, "time cannot go back"))
@@ -146,6 +153,7 @@ constexpr Command commands[]{
     {"tap", 2, [](Call& call) { call.phone.tap(call.point(0)); }},
     {"tap-text", takesText,
      [](Call& call) { call.require(call.phone.tapText(call.text), "no text is " + call.text); }},
+    {"tap-name", takesText, tapName},
     {"drag", 5, drag},
     {"pinch", 3, pinch},
     {"back", 0, [](Call& call) { call.phone.back(); }},

@@ -31,8 +31,10 @@ std::string withoutDigits(std::string text)
 /// From the compiler's "N7tindrel9helpSceneE".
 std::string classOf(const DisplayObject& object)
 {
-    const std::string_view name = std::string_view{typeid(object).name()}.substr(std::string_view{"N7tindrel"}.size());
-    return std::string{name.substr(name.find_first_not_of("0123456789"), static_cast<std::size_t>(getNumberInt(name)))};
+    const std::string_view name =
+        std::string_view{typeid(object).name()}.substr(std::string_view{"N7tindrel"}.size());
+    return std::string{
+        name.substr(name.find_first_not_of("0123456789"), static_cast<std::size_t>(getNumberInt(name)))};
 }
 
 std::string labelOf(const DisplayObject& object)
@@ -55,7 +57,10 @@ bool isAtHome()
 
 } // namespace
 
-Monkey::Monkey(unsigned seed, std::vector<std::string> pictures) : random_(seed), pictures_(std::move(pictures)) {}
+Monkey::Monkey(unsigned seed, std::vector<std::string> pictures)
+    : random_(seed), pictures_(std::move(pictures))
+{
+}
 
 void Monkey::pickUp(sim::SimulatedPhone& phone, const std::string& scriptPath, const std::string& heading)
 {
@@ -142,7 +147,8 @@ std::optional<Point> Monkey::reach(DisplayObject& object)
 {
     Stage& stage = phone_->runtime().stage();
     const Rect box = object.boundsOnStage().intersected(Rect::of(stage.size()));
-    const Point place = box.topLeft() + Point{box.width * (15 + below(71)), box.height * (15 + below(71))} * 0.01;
+    const Point place =
+        box.topLeft() + Point{box.width * (15 + below(71)), box.height * (15 + below(71))} * 0.01;
     for (const DisplayObject* hit = stage.hitTest(place); hit; hit = hit->parent()) {
         if (hit == &object)
             return place;
@@ -187,13 +193,15 @@ std::string Monkey::deviceCommand()
 {
     const std::string first = numberText(below(3601) / 10.0 - 180);
     const std::string second = numberText(below(3601) / 10.0 - 180);
-    return below(2) == 0 ? concat("tilt ", first, " ", second) : "heading " + numberText(below(36000) / 100.0);
+    return below(2) == 0 ? concat("tilt ", first, " ", second)
+                         : "heading " + numberText(below(36000) / 100.0);
 }
 
 std::string Monkey::textToType()
 {
-    return oneOf(std::array<std::string, 8>{"2.40 m", " ", "a<b & \"c\"", "</font><img src='x'>", "NULL", "'); drop table Settings; --",
-                                            "Küche 厨房 😀 שלום", std::string(300, 'W')});
+    return oneOf(std::array<std::string, 8>{"2.40 m", " ", "a<b & \"c\"", "</font><img src='x'>", "NULL",
+                                            "'); drop table Settings; --", "Küche 厨房 😀 שלום",
+                                            std::string(300, 'W')});
 }
 
 Point Monkey::anywhere()

@@ -1,9 +1,9 @@
+#include "tests/robustness/Monkey.h"
 #include "app/Launch.h"
 #include "runtime/files/PictureFiles.h"
 #include "shell/QV.h"
 #include "shell/Utils/Texts.h"
 #include "tests/robustness/Effort.h"
-#include "tests/robustness/Monkey.h"
 #include "tests/support/AppTest.h"
 
 #include <filesystem>
@@ -16,14 +16,44 @@ using testing::IsEmpty;
 /// After this many, the monkey gets a new phone, which keeps a failing script short.
 constexpr int eventsPerVisit = 1250;
 
-const Lines everyScreenAndPanel{
-    "_homeScene", "CalculatorSimple", "LibraryComboCalcScene", "UnitConverterSimple", "GeometrySimple", "ShublerSimple",
-    "LevelerSimple", "PlumblineSimple", "CompassSimple", "StopwatchSimple", "TimerSimple", "CountdownScene", "TorchSimple",
-    "PictureAlignSimple", "MagnifierSimple", "ImageDimensionsSimpleToolbox", "ImageDimensionsSimpleEditToolbox",
-    "selectionScene", "SimplestComboList", "numericKeypad", "ThreeDotsMovieNew", "confirmScene", "alertScene", "HourGlass", "Toast",
-    "colorbar", "linewidthbar", "textsizebar", "linestylebar", "textlineangle", "texttool", "texttitle", "magnifierWindow",
-    "screen-view help calculator", "screen-view help karvo_measure", "screen-view help karvo_timer",
-    "screen-view help karvo_dimensioning", "screen-view help karvo_dimensioningproject"};
+const Lines everyScreenAndPanel{"_homeScene",
+                                "CalculatorSimple",
+                                "LibraryComboCalcScene",
+                                "UnitConverterSimple",
+                                "GeometrySimple",
+                                "ShublerSimple",
+                                "LevelerSimple",
+                                "PlumblineSimple",
+                                "CompassSimple",
+                                "StopwatchSimple",
+                                "TimerSimple",
+                                "CountdownScene",
+                                "TorchSimple",
+                                "PictureAlignSimple",
+                                "MagnifierSimple",
+                                "ImageDimensionsSimpleToolbox",
+                                "ImageDimensionsSimpleEditToolbox",
+                                "selectionScene",
+                                "SimplestComboList",
+                                "numericKeypad",
+                                "ThreeDotsMovieNew",
+                                "confirmScene",
+                                "alertScene",
+                                "HourGlass",
+                                "Toast",
+                                "colorbar",
+                                "linewidthbar",
+                                "textsizebar",
+                                "linestylebar",
+                                "textlineangle",
+                                "texttool",
+                                "texttitle",
+                                "magnifierWindow",
+                                "screen-view help calculator",
+                                "screen-view help karvo_measure",
+                                "screen-view help karvo_timer",
+                                "screen-view help karvo_dimensioning",
+                                "screen-view help karvo_dimensioningproject"};
 
 struct Outing {
     const char* name;
@@ -43,12 +73,13 @@ protected:
     {
         const Picture view = phone().screenshot();
         const Bytes wide = encodeJpeg(view.scaled({800, 600}), 80).value();
-        const std::pair<const char*, Bytes> files[]{{"wide.jpg", wide},
-                                                    {"tall.jpg", encodeJpeg(view, 80).value()},
-                                                    {"sliver.jpg", encodeJpeg(view.scaled({900, 2}), 80).value()},
-                                                    {"clear.png", readFile("app:/brand/icon.png").value()},
-                                                    {"cut-off.jpg", wide.substr(0, wide.size() / 2)},
-                                                    {"garbage.jpg", "garbage"}};
+        const std::pair<const char*, Bytes> files[]{
+            {"wide.jpg", wide},
+            {"tall.jpg", encodeJpeg(view, 80).value()},
+            {"sliver.jpg", encodeJpeg(view.scaled({900, 2}), 80).value()},
+            {"clear.png", readFile("app:/brand/icon.png").value()},
+            {"cut-off.jpg", wide.substr(0, wide.size() / 2)},
+            {"garbage.jpg", "garbage"}};
         std::vector<std::string> paths;
         for (const auto& [name, bytes] : files)
             EXPECT_TRUE(writeFile(paths.emplace_back(pathOf(name)), bytes));
@@ -66,7 +97,8 @@ protected:
         std::filesystem::remove_all(pathOf("storage"));
         switchOn(options, launch);
         monkey.pickUp(phone(), script(),
-                      concat("tindrel-sim --screen ", std::to_string(screen.width), "x", std::to_string(screen.height), " --without '", without, "'"));
+                      concat("tindrel-sim --screen ", std::to_string(screen.width), "x",
+                             std::to_string(screen.height), " --without '", without, "'"));
     }
 
     void expectAWorkingHomeScreen()
@@ -75,8 +107,8 @@ protected:
             EXPECT_THAT(layer->children(), IsEmpty()) << layer->name();
             EXPECT_EQ(layer->y(), 0) << layer->name();
         }
-        EXPECT_FALSE(devices().motion->running() || devices().heading->running() || hardware().camerasConnected > 0 ||
-                     hardware().torchLit || hardware().softKeyboardShown);
+        EXPECT_FALSE(devices().motion->running() || devices().heading->running() ||
+                     hardware().camerasConnected > 0 || hardware().torchLit || hardware().softKeyboardShown);
 
         for (const char* const key : {"Calculator", "7", "x", "6", "=", "Use"})
             tap(key);
@@ -104,17 +136,21 @@ TEST_P(MonkeyTest, NeverBreaksTheApp)
         ASSERT_FALSE(HasFailure()) << readFile(fileLocator(script())).value_or("");
     }
 
-    for (const std::string& place : effort(0, 1) == 1 ? everyScreenAndPanel : Lines{"ImageDimensionsSimpleEditToolbox"})
+    for (const std::string& place :
+         effort(0, 1) == 1 ? everyScreenAndPanel : Lines{"ImageDimensionsSimpleEditToolbox"})
         EXPECT_TRUE(monkey.seen().contains(place)) << "never reached " << place;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , MonkeyTest,
-    testing::Values(Outing{"Design", {480, 854}}, Outing{"Tall", {1080, 2400}}, Outing{"Small", {320, 480}},
-                    Outing{"Tablet", {768, 1024}}, Outing{"Narrow", {400, 1000}, "torch,library"},
-                    Outing{"NoSensors", {720, 1280}, "motion,heading"},
-                    Outing{"NoCamera", {540, 960}, "camera,camera-screen"},
-                    Outing{"Bare", {480, 800}, "motion,heading,camera,camera-screen,library,notifications,share,analytics,permissions"}),
+    testing::Values(
+        Outing{"Design", {480, 854}}, Outing{"Tall", {1080, 2400}}, Outing{"Small", {320, 480}},
+        Outing{"Tablet", {768, 1024}}, Outing{"Narrow", {400, 1000}, "torch,library"},
+        Outing{"NoSensors", {720, 1280}, "motion,heading"},
+        Outing{"NoCamera", {540, 960}, "camera,camera-screen"},
+        Outing{"Bare",
+               {480, 800},
+               "motion,heading,camera,camera-screen,library,notifications,share,analytics,permissions"}),
     testing::PrintToStringParamName());
 
 } // namespace
