@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/simulated/SimulatedPhone.h"
+#include "platform/simulated/TemporaryFolder.h"
+
+namespace tindrel::bench {
+
+inline constexpr PixelSize screenSize{1080, 2400};
+inline constexpr PixelSize photoSize{4000, 3000};
+
+/// The phrases of the tiles.
+inline constexpr std::string_view tools[]{"Calculator", "Dimensioning",  "Measure", "Leveler", "PlumbBob",
+                                          "Compass",    "Stopwatch",     "Timer",   "Torch",   "PictureAlign",
+                                          "Magnifier",  "UnitConverter", "Geometry"};
+
+/// Prints a case's name, its ratio to its floor and its target; the two figures go to standard error.
+void report(std::string_view name, double measured, double floor, double target,
+            std::string_view unit = "ms");
+
+double millisecondsOf(const Action& work);
+/// The median of that many measurements.
+double median(int runs, const std::function<double()>& measure);
+
+/// The milliseconds in which QPainter draws one full-screen picture.
+double frameFloor();
+
+/// A 12-megapixel JPEG with about the detail of a real photo.
+const Bytes& photo();
+
+/// The app on a phone of its own, on its home screen. Whatever is done to it is also painted.
+class App {
+public:
+    App();
+
+    sim::SimulatedPhone& phone() { return phone_; }
+
+    /// These end the program when what they look for is not there.
+    Rect boxOf(std::string_view phraseOrName);
+    void tap(std::string_view phraseOrName);
+
+    void wait(Milliseconds time);
+    /// Lets the time up to the next display frame pass.
+    void frame();
+    /// The mean milliseconds of that many frames, each after `step`, which gets the frame's number.
+    double meanFrame(int frames, const std::function<void(int)>& step = {});
+
+    /// From the home screen to the open photo library, and from there to the editor with `photo` in it.
+    void openLibrary();
+    void pickPhoto();
+    void drawLine();
+
+private:
+    sim::TemporaryFolder data_;
+    sim::SimulatedPhone phone_;
+};
+
+void measureFrames();
+void measureOpening();
+void measureLongLists();
+void measurePhotos();
+void measureLaunch();
+void measureMemory();
+
+} // namespace tindrel::bench
