@@ -14,12 +14,17 @@ namespace {
 /// A picture that would take more pixels than this on screen is mostly out of sight: no copy is kept.
 constexpr double mostFittedPixels = 4e6;
 
+/// Rounds up, but not for a mere rounding error.
+int wholePixels(double length)
+{
+    return std::max(1, toInt(std::ceil(length - 1e-6)));
+}
+
 /// The size on screen, along the picture's own axes.
 PixelSize shownSize(PixelSize size, const Matrix& matrix)
 {
-    const auto side = [](double length) { return std::max(1, toInt(std::ceil(length - 1e-6))); };
-    return {side(size.width * std::hypot(matrix.a, matrix.b)),
-            side(size.height * std::hypot(matrix.c, matrix.d))};
+    return {wholePixels(size.width * std::hypot(matrix.a, matrix.b)),
+            wholePixels(size.height * std::hypot(matrix.c, matrix.d))};
 }
 
 } // namespace
@@ -44,10 +49,10 @@ void Bitmap::stretchTo(const Rect& box)
 
 void Bitmap::paint(const PaintContext& context) const
 {
-    if (!picture_)
+    const Rect onDevice = context.matrix.map(bounds());
+    if (onDevice.width == 0 || onDevice.height == 0)
         return;
     QPainter& painter = context.painter;
-    const Rect onDevice = context.matrix.map(bounds());
     const bool averaged = sampling_ == Sampling::Averaged;
 
     // A snapshot leaves the fitted copy alone, which the next frame on screen will want again.
@@ -93,11 +98,22 @@ const Picture& Bitmap::reducedFor(const Matrix& matrix) const
 const Picture& Bitmap::fittedFor(const Matrix& matrix) const
 {
     const Matrix linear = matrix.withoutTranslation();
+    if (linear == Matrix{})
+        return picture_;
     if (!fitted_.picture || fitted_.matrix != linear) {
-        const auto sign = [](double value) { return value == 0 ? 0 : std::copysign(1.0, value); };
-        const QTransform turn(sign(linear.a), sign(linear.b), sign(linear.c), sign(linear.d), 0, 0);
-        const Picture scaled = reducedFor(linear).scaled(shownSize(picture_.size(), linear));
-        fitted_ = {Picture{scaled.image().transformed(turn)}, linear};
+        const Rect box = linear.map(bounds());
+        const Picture& source = reducedFor(linear);
+        QImage image(wholePixels(box.width), wholePixels(box.height), source.image().format());
+        const Matrix toImage = linear.translated({-box.x, -box.y})
+                                   .scaled(image.width() / box.width, image.height() / box.height);
+
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(toQt(toImage));
+        painter.drawImage(toQt(bounds()), source.image());
+        painter.end();
+        fitted_ = {Picture{std::move(image)}, linear};
     }
     return fitted_.picture;
 }

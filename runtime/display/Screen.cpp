@@ -19,7 +19,7 @@ Frame Screen::update()
 
     Renderer renderer(Renderer::Target::Screen);
     for (const Rect& area : areas)
-        renderer.render(stage_, {}, *image_, nearestPixels(area));
+        renderer.render(stage_, {}, *image_, nearestPixels(area), Qt::black);
     return {std::move(areas), renderer.objectsPainted(), renderer.layersRendered()};
 }
 

@@ -49,16 +49,17 @@ bool PaintContext::shows(const Rect& area) const
     return clip.intersects(touchedPixels(matrix.map(area), 0));
 }
 
-void Renderer::render(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip)
+void Renderer::render(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip,
+                      const QColor& background)
 {
     Plan plan{.uncovered = clip};
     collect(plan, {.object = &root, .matrix = matrix, .clip = clip});
 
     QPainter painter(&image);
-    if (target_ == Target::Screen) {
-        for (const QRect& bare : plan.uncovered)
-            painter.fillRect(bare, Qt::black);
-    }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& bare : plan.uncovered)
+        painter.fillRect(bare, background);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     paint(plan, painter);
 }
 

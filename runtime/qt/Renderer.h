@@ -39,8 +39,9 @@ public:
 
     explicit Renderer(Target target) : target_(target) {}
 
-    /// `matrix` takes the place of the root's own. On the screen, what nothing covers turns black.
-    void render(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip);
+    /// `matrix` takes the place of the root's own. The background shows where nothing opaque lies.
+    void render(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip,
+                const QColor& background);
 
     static bool keepsLayerOf(const DisplayObject& object);
 

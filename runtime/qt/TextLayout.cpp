@@ -52,6 +52,10 @@ LineExtent load(const Font& font)
     if (const auto known = loaded.find(font.locator); known != loaded.end())
         return known->second;
 
+    // Qt keeps the pixels of glyphs up to this size, by default 64, and fills larger ones anew each time,
+    // some twenty times as slowly. On a phone's screen most text is larger. There is no other way to say so.
+    qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
+
     const QString path = toQt(nativePathOf(font.locator));
     QFontDatabase::addApplicationFont(path);
     return loaded.emplace(font.locator, readLineExtent(QRawFont(path, 1))).first->second;
