@@ -13,14 +13,13 @@
 namespace tindrel::bench {
 namespace {
 
-/// An X display with the size and the density of a phone's, whose pixels can be read.
+/// An X display with the size of a phone's, whose pixels can be read.
 class Display {
 public:
     Display()
     {
         const QString size = QString("%1x%2x24").arg(screenSize.width).arg(screenSize.height);
-        server_.start(
-            "Xvfb", {"-displayfd", "1", "-screen", "0", size, "-dpi", "400", "-fbdir", folder(), "-noreset"});
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-fbdir", folder(), "-noreset"});
         if (server_.waitForReadyRead())
             name_ = ":" + server_.readLine().trimmed();
     }
@@ -38,6 +37,7 @@ public:
     {
         QProcessEnvironment environment;
         environment.insert("DISPLAY", name_);
+        environment.insert("QT_SCALE_FACTOR", "2"); // as on a phone
         environment.insert("LANG", "C.UTF-8");
         environment.insert("HOME", folder());
         environment.insert("XDG_RUNTIME_DIR", folder());
