@@ -63,6 +63,31 @@ TEST_F(Startup, TheHomeScreenHasThirteenTilesAndAQuitSign)
     EXPECT_THAT(log(), ElementsAre("quit"));
 }
 
+TEST_F(Startup, EachTileOpensItsToolAndTheBackKeyClosesIt)
+{
+    const std::pair<const char*, std::string> tiles[]{{"Calculator", "calculator simple"},
+                                                      {"Dimensioning", "karvo imgdimensions"},
+                                                      {"Measure", "karvo shubler"},
+                                                      {"Leveler", "karvo leveler"},
+                                                      {"PlumbBob", "karvo plumbline"},
+                                                      {"Compass", "karvo compass"},
+                                                      {"Stopwatch", "karvo stopwatch"},
+                                                      {"Timer", "karvo timer"},
+                                                      {"Torch", "karvo torch"},
+                                                      {"PictureAlign", "karvo picturealign"},
+                                                      {"Magnifier", "karvo magnifier"},
+                                                      {"UnitConverter", "karvo unitconverter"},
+                                                      {"Geometry", "karvo geometry"}};
+    for (const auto& [caption, view] : tiles) {
+        tapPhrase(caption);
+        const Lines reports = log();
+        ASSERT_THAT(reports, testing::Not(IsEmpty())) << caption;
+        EXPECT_EQ(reports.back(), "screen-view " + view);
+        phone().back();
+        ASSERT_THAT(QV::Level3->children(), IsEmpty()) << caption;
+    }
+}
+
 TEST_F(Startup, TheBackKeyClosesOneThingAtATimeExceptOnAnIPhone)
 {
     struct BareTool : ToolScreen {};
