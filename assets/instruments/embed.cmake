@@ -1,22 +1,8 @@
 # The instruments' drawings; instruments/Artwork.h lists them with their drawn sizes. A screen decodes its
-# pictures as it opens. So each is rendered just large enough to be sharp on a 1080 x 2400 screen, and is
-# stored without row filters, which halves the time.
-find_program(PNGTOPNM pngtopnm REQUIRED)
-find_program(PNMTOPNG pnmtopng REQUIRED)
-
+# pictures as it opens. So each is rendered just large enough to be sharp on a 1080 x 2400 screen.
 function(embed_instruments zoom)
     foreach(name IN LISTS ARGN)
-        asset_output(png instruments/${name}.png)
-        add_custom_command(
-            OUTPUT ${png}
-            COMMAND ${RSVG_CONVERT} --zoom ${zoom} --output ${png}.filtered ${here}/${name}.svg
-            COMMAND ${PNGTOPNM} -alpha ${png}.filtered > ${png}.alpha
-            COMMAND ${PNGTOPNM} ${png}.filtered | ${PNMTOPNG} -nofilter -force -alpha ${png}.alpha > ${png}
-            BYPRODUCTS ${png}.filtered ${png}.alpha
-            DEPENDS ${here}/${name}.svg
-            COMMENT "Rendering instruments/${name}.png"
-            VERBATIM)
-        embed_file(${png} instruments/${name}.png)
+        embed_drawing(${here}/${name}.svg instruments/${name}.png --zoom ${zoom})
     endforeach()
 endfunction()
 

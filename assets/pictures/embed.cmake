@@ -3,8 +3,6 @@
 #   flags/       the flags of the languages, 60 x 40, framed by styles/country.svg
 #   symbols.txt  all others: a template of styles/, filled with a colour and glyphs of the icon font
 
-find_program(PNGTOPNM pngtopnm REQUIRED)
-find_program(PNMTOJPEG pnmtojpeg REQUIRED)
 find_file(ICON_FONT_INDEX _variables.scss REQUIRED PATHS /usr/share/fonts-materialdesignicons-webfont/scss)
 file(READ ${ICON_FONT_INDEX} icon_font_index)
 

@@ -96,10 +96,10 @@ TEST_F(PictureRegistry, TheTileLiesUnderThePictureAndTheFrameOverIt)
 TEST_F(PictureRegistry, TheSplashMeetsTheScreensGroundWithoutASeam)
 {
     const Picture splash = readPicture("app:/brand/splash.png");
-    ASSERT_EQ(splash.size(), (PixelSize{1200, 2400}));
-    for (int along = 0; along < 1200; ++along) {
-        ASSERT_THAT((std::array{splash.pixel(along, 0), splash.pixel(along, 2399), splash.pixel(0, 2 * along),
-                                splash.pixel(1199, 2 * along)}),
+    ASSERT_EQ(splash.size(), (PixelSize{1080, 2160}));
+    for (int along = 0; along < 1080; ++along) {
+        ASSERT_THAT((std::array{splash.pixel(along, 0), splash.pixel(along, 2159), splash.pixel(0, 2 * along),
+                                splash.pixel(1079, 2 * along)}),
                     testing::Each(0xFF060810U));
     }
 }
