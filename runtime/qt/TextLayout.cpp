@@ -4,6 +4,7 @@
 #include "runtime/files/Files.h"
 #include "runtime/input/Keyboard.h"
 #include "runtime/qt/Conversions.h"
+#include "runtime/qt/GlyphCache.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -51,10 +52,6 @@ LineExtent load(const Font& font)
     static std::map<std::string, LineExtent, std::less<>> loaded;
     if (const auto known = loaded.find(font.locator); known != loaded.end())
         return known->second;
-
-    // Qt keeps the pixels of glyphs up to this size, by default 64, and fills larger ones anew each time,
-    // some twenty times as slowly. On a phone's screen most text is larger. There is no other way to say so.
-    qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
 
     const QString path = toQt(nativePathOf(font.locator));
     QFontDatabase::addApplicationFont(path);
@@ -111,6 +108,7 @@ std::vector<TextLayout::PlacedRun> TextLayout::setText(std::span<const TextRun> 
         style.setForeground(colorOf(run));
         if (run.underlined)
             style.setFontUnderline(true);
+        underlined_ = underlined_ || run.underlined;
         ranges.append({static_cast<int>(text.size()), static_cast<int>(piece.size()), style});
         placed.push_back({text.size(), &run});
         text += piece;
@@ -159,11 +157,23 @@ void TextLayout::paint(QPainter& painter, Point origin, std::size_t selectionBeg
         selections.append(
             {toIndex(selectionBegin), toIndex(selectionEnd) - toIndex(selectionBegin), highlight});
     }
-    painter.setPen(Qt::black);
-    layout_.draw(&painter, toQt(origin), selections);
+    if (selections.empty() && !underlined_ && GlyphCache::serves(layout_.font().pixelSize(), painter)) {
+        paintFromCache(painter, origin);
+    } else {
+        painter.setPen(Qt::black);
+        layout_.draw(&painter, toQt(origin), selections);
+    }
 
     for (const auto& [center, color] : bullets_)
         painter.fillPath(toQt(Path::circle(origin + fromQt(center), bulletRadius * format_.size)), color);
+}
+
+void TextLayout::paintFromCache(QPainter& painter, Point origin) const
+{
+    for (const auto& [start, length, style] : layout_.formats()) {
+        for (const QGlyphRun& glyphs : layout_.glyphRuns(start, length))
+            resident<GlyphCache>().paint(painter, toQt(origin), glyphs, style.foreground().color().rgb());
+    }
 }
 
 Rect TextLayout::caretAt(std::size_t offset) const

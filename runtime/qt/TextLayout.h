@@ -41,6 +41,7 @@ private:
 
     std::vector<PlacedRun> setText(std::span<const TextRun> runs, bool wrap);
     void breakLines(std::span<const PlacedRun> runs, double room, bool wrap);
+    void paintFromCache(QPainter& painter, Point origin) const;
     [[nodiscard]] QColor colorOf(const TextRun& run) const;
     [[nodiscard]] QTextLine lineAt(int index) const;
     [[nodiscard]] double topOf(const QTextLine& line) const { return line.y() + line.ascent() - ascent_; }
@@ -51,6 +52,7 @@ private:
     std::string text_;
     QTextLayout layout_;
     std::vector<Bullet> bullets_;
+    bool underlined_ = false;
     double ascent_ = 0;
     double lineHeight_ = 0;
     double width_ = 0;

@@ -71,6 +71,23 @@ TEST_F(Text, AFieldWrapsAlignsAndFitsItsText)
         << "a bullet stands before the indented text";
 }
 
+TEST_F(Text, LargeGlyphsFromTheCacheLieWhereQtWouldDrawThem)
+{
+    // Underlined text is always left to Qt.
+    const std::string html = "H<font color='#ff0000'>7</font><br>";
+    for (const double size : {63, 64, 65, 100, 320}) {
+        SCOPED_TRACE(size);
+        auto& cached = addField({.width = 900, .wrap = true}, html + " ");
+        auto& drawn = addField({.width = 900, .wrap = true}, html + "<font color='#0000ff'><u>x</u></font>");
+        cached.setTextSize(size);
+        drawn.setTextSize(size);
+        for (const std::uint32_t color : {0xFF000000, 0xFFFF0000}) {
+            ASSERT_FALSE(inkOf(cached, color).isNull());
+            EXPECT_LE(distance(inkOf(cached, color).center(), inkOf(drawn, color).center()), 1);
+        }
+    }
+}
+
 TEST_F(Text, AnInputFieldIsEdited)
 {
     auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "grün");
