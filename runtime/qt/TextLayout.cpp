@@ -7,12 +7,11 @@
 #include "runtime/qt/GlyphCache.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QRawFont>
-#include <QtEndian>
 
 #include <cmath>
-#include <map>
+#include <set>
 
 namespace tindrel {
 namespace {
@@ -29,37 +28,15 @@ constexpr double caretWidth = 1.0 / 18;
 
 const QColor selectionColor(0x90, 0xC4, 0xFF);
 
-/// How far a face's lines reach above and below the baseline, as shares of the font size.
-struct LineExtent {
-    double ascent = 1;
-    double descent = 0;
-};
-
-/// The extent that the designer set in the face's header. Qt would go by the tallest glyph of any script,
-/// which spreads lines a ninth further apart.
-LineExtent readLineExtent(const QRawFont& face)
-{
-    const QByteArray header = face.fontTable("hhea");
-    const auto field = [&](qsizetype at) {
-        return qFromBigEndian<qint16>(header.constData() + at) / face.unitsPerEm();
-    };
-    return header.size() >= 8 ? LineExtent{field(4), -field(6)} : LineExtent{};
-}
-
-/// Hands the face to Qt when it is first used. Qt keeps it for as long as the process runs, and so does this.
-LineExtent load(const Font& font)
-{
-    static std::map<std::string, LineExtent, std::less<>> loaded;
-    if (const auto known = loaded.find(font.locator); known != loaded.end())
-        return known->second;
-
-    const QString path = toQt(nativePathOf(font.locator));
-    QFontDatabase::addApplicationFont(path);
-    return loaded.emplace(font.locator, readLineExtent(QRawFont(path, 1))).first->second;
-}
-
 QFont fontFor(const TextFormat& format)
 {
+    // Qt keeps a font for as long as the process runs, and so does this.
+    static std::set<std::string, std::less<>> registered;
+    if (!registered.contains(format.font.locator)) {
+        registered.emplace(format.font.locator);
+        QFontDatabase::addApplicationFont(toQt(nativePathOf(format.font.locator)));
+    }
+
     QFont font(toQt(format.font.family));
     font.setPixelSize(std::clamp(roundToInt(format.size), 1, largestFontSize));
     font.setWeight(static_cast<QFont::Weight>(format.font.weight));
@@ -87,10 +64,10 @@ TextLayout::TextLayout(std::span<const TextRun> runs, const TextFormat& format, 
     if (!wrap)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
 
-    const auto [ascent, descent] = load(format.font);
     layout_.setFont(fontFor(format));
-    ascent_ = roundHalfUp(ascent * layout_.font().pixelSize());
-    lineHeight_ = roundHalfUp((ascent + descent) * layout_.font().pixelSize());
+    const QFontMetricsF metrics(layout_.font());
+    ascent_ = roundHalfUp(metrics.ascent());
+    lineHeight_ = roundHalfUp(metrics.ascent() + metrics.descent());
 
     layout_.setTextOption(option);
     layout_.setCacheEnabled(true);

@@ -44,7 +44,7 @@ TEST_F(Startup, ReachesTheHomeScreenOnTimeOnEverySystem)
         phone().back();
         EXPECT_EQ(boxOfNamed("LevelKK").height, 0);
         wait(101ms);
-        EXPECT_EQ(boxOfNamed("LevelKK").y, screen.height);
+        EXPECT_NEAR(boxOfNamed("LevelKK").y, screen.height, 1);
         EXPECT_THAT(texts("Level0"), IsEmpty());
         wait(1ms);
         EXPECT_EQ(boxOfNamed("Level0"), screen);

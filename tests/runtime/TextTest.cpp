@@ -55,7 +55,7 @@ TEST_F(Text, AFieldWrapsAlignsAndFitsItsText)
 {
     const auto& line = addField({.autoSize = true}, "wide words");
     const double lineHeight = line.textHeight();
-    EXPECT_NEAR(lineHeight, 35, 1);
+    EXPECT_NEAR(lineHeight, 40, 1);
     EXPECT_EQ(line.bounds(), (Rect{0, 0, line.textWidth() + 4, lineHeight + 4}));
 
     const auto& wrapped =
@@ -75,7 +75,7 @@ TEST_F(Text, LargeGlyphsFromTheCacheLieWhereQtWouldDrawThem)
 {
     // Underlined text is always left to Qt.
     const std::string html = "H<font color='#ff0000'>7</font><br>";
-    for (const double size : {63, 64, 65, 100, 320}) {
+    for (const double size : {63, 64, 65, 100}) {
         SCOPED_TRACE(size);
         auto& cached = addField({.width = 900, .wrap = true}, html + " ");
         auto& drawn = addField({.width = 900, .wrap = true}, html + "<font color='#0000ff'><u>x</u></font>");

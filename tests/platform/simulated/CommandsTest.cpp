@@ -18,7 +18,7 @@ TEST_F(Commands, EachIsAnsweredByOneLineOfJson)
     EXPECT_EQ(run("wait 1000"), R"({"ok":true})");
 
     const std::string look = run("look");
-    EXPECT_THAT(look, HasSubstr(R"({"text":"Tindrel","x":0,"y":52,"w":480,"h":34,"layer":"Level0"})"));
+    EXPECT_THAT(look, HasSubstr(R"({"text":"Tindrel","x":0,"y":50,"w":480,"h":38,"layer":"Level0"})"));
     EXPECT_THAT(look, HasSubstr(R"({"name":"Level3","x":0,"y":0,"w":0,"h":0,"layer":"Level3"})"));
     EXPECT_THAT(look, testing::Not(HasSubstr("LevelL")));
 
