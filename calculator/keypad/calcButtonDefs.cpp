@@ -1,7 +1,7 @@
 #include "calculator/keypad/calcButtonDefs.h"
 
+#include "calculator/keypad/arithmetic/ConversionKeys.h"
 #include "calculator/keypad/arithmetic/KeyIds.h"
-#include "calculator/keypad/arithmetic/UnitConversions.h"
 #include "calculator/keypad/arithmetic/formulaItem.h"
 #include "shell/Utils/Lengths.h"
 #include "shell/Utils/Texts.h"

@@ -1,8 +1,8 @@
 #include "calculator/keypad/arithmetic/Calculator.h"
 
+#include "calculator/keypad/arithmetic/ConversionKeys.h"
 #include "calculator/keypad/arithmetic/Evaluation.h"
 #include "calculator/keypad/arithmetic/KeyIds.h"
-#include "calculator/keypad/arithmetic/UnitConversions.h"
 #include "shell/Utils/Lengths.h"
 #include "shell/Utils/Numbers.h"
 #include "shell/Utils/Texts.h"
