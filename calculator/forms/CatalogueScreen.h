@@ -36,6 +36,7 @@ protected:
     /// Shows each result in the row of its code, except that of `resultString`.
     void fillRows(const CalculatorEvents& results);
 
+    /// The entry's number, or 0.
     const int current;
     /// The scroll panel.
     VScroller* scm = nullptr;

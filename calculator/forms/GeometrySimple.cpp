@@ -14,9 +14,11 @@
 namespace tindrel {
 namespace {
 
+constexpr std::string_view unitsEntry = "units";
+
 headerObject shapeHeader()
 {
-    return {.dotmenu = {{"units", getLang("SwitchMetricSystem")}},
+    return {.dotmenu = {{std::string{unitsEntry}, getLang("SwitchMetricSystem")}},
             .haveSaveCancel = true,
             .cancelIsBack = false,
             .saveText = getLang("Calculate"),
@@ -45,7 +47,10 @@ std::unique_ptr<InputRow> rowFor(formulaInput input)
 GeometrySimple::GeometrySimple(int shape)
     : CatalogueScreen({"Geometry", shapeCatalogue(), Main::openGeometry}, shape, shapeHeader())
 {
-    showsForm() ? openShape() : buildList();
+    if (showsForm())
+        openShape();
+    else
+        buildList();
 }
 
 void GeometrySimple::buildList()
@@ -74,7 +79,10 @@ void GeometrySimple::openShape()
     addPanel(G::M.PROJH - G::headerTotalHeight);
     listen(header, HeaderMenuEvents::SAVE_PRESSED, [this] { calculate(); });
     listen(header, HeaderMenuEvents::THREEDOTS_SELECTED, [this](const HeaderMenuEvents& event) {
-        event.threeDotsItemString == "units" ? switchUnits() : clear();
+        if (event.threeDotsItemString == unitsEntry)
+            switchUnits();
+        else
+            clear(); // the bottom bar's left half reports as a menu entry
     });
     loadSVGFile(*this, drawingOf(entry()), std::bind_front(&GeometrySimple::buildForm, this));
 }
@@ -85,13 +93,13 @@ void GeometrySimple::buildForm(const std::vector<svgElement>& drawing)
     if (!entry().subtitle.empty())
         stack(scm->CONTENTS.add(BOX::classicTextMultiLine({.txt = entry().subtitle, .Siz = G::SIZE(24)})));
 
-    const bool hasResults = entry().Type == formulaEntry::Kind::classic;
+    const bool isCircle = entry().Type == formulaEntry::Kind::classicspecial;
     for (const formulaInput& input : entry().input) {
         InputRow& row = addRow(rowFor(input));
-        if (!hasResults)
+        if (isCircle)
             listen(row, TxtEvents::TEXT_CHANGED, [this](const TxtEvents& edit) { convertCircle(edit); });
     }
-    if (hasResults)
+    if (!isCircle)
         addResultBand();
     scm->reScroll();
 }

@@ -1,5 +1,6 @@
 #include "calculator/forms/InputRows.h"
 
+#include "calculator/formulas/measureUnits.h"
 #include "graphics/QVFonts/BOX.h"
 #include "shell/MyEvents/MyEvents.h"
 #include "shell/Utils/Utilities.h"
@@ -30,7 +31,7 @@ double roundedMillimetres(double millimetres)
     return step < 1 ? roundNum(millimetres, step) : roundHalfUp(millimetres / step) * step;
 }
 
-/// Under their numbers of 32nds.
+/// The fractions that the precision allows. An entry's id is its number of 32nds.
 std::vector<SimpleComboEntry> inchFractions()
 {
     std::vector<SimpleComboEntry> entries;
@@ -90,8 +91,8 @@ void inputClassic::setVal(double value)
 // Metres and millimetres.
 
 inputMetrics::inputMetrics(const formulaInput& input)
-    : InputRow(input), metres_(addLengthField("m", partWidth(2, 0.5))),
-      millimetres_(addLengthField("mm", partWidth(2, 0.5)))
+    : InputRow(input), metres_(addLengthField(measureUnits::meter, partWidth(2, 0.5))),
+      millimetres_(addLengthField(measureUnits::milimeter, partWidth(2, 0.5)))
 {
 }
 
@@ -112,7 +113,7 @@ void inputMetrics::setVal(double value)
 // Feet and inches.
 
 inputImperial::inputImperial(const formulaInput& input)
-    : InputRow(input), feet_(addLengthField("ft", partWidth(3, 3.0 / 8))),
+    : InputRow(input), feet_(addLengthField(measureUnits::feet, partWidth(3, 3.0 / 8))),
       inches_(addLengthField("inch", partWidth(3, 3.0 / 8))),
       fraction_(add<SimplestCombo>(inchFractions(), partWidth(3, 2.0 / 8)))
 {
@@ -123,8 +124,7 @@ inputImperial::inputImperial(const formulaInput& input)
 double inputImperial::getVal() const
 {
     const auto whole = [](const addInputNative& field) { return std::trunc(getNumber(field.getVal())); };
-    const double fraction = static_cast<double>(fraction_.getVal()) / partsPerInch;
-    return whole(feet_) + whole(inches_) / inchesPerFoot + fraction / inchesPerFoot;
+    return decimalFeet(whole(feet_), whole(inches_), fraction_.getVal());
 }
 
 void inputImperial::setVal(double value)

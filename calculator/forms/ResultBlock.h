@@ -11,7 +11,7 @@ public:
     explicit ResultBlock(std::span<const resultRow> rows);
 
 private:
-    /// Gives its height.
+    /// Gives the text's height.
     double addText(std::string_view text, Point place, double width);
 };
 

@@ -12,7 +12,10 @@ namespace tindrel {
 UnitConverterSimple::UnitConverterSimple(int quantity)
     : CatalogueScreen({"UnitConverter", quantityCatalogue(), Main::openUnits}, quantity)
 {
-    showsForm() ? buildForm() : buildGrid();
+    if (showsForm())
+        buildForm();
+    else
+        buildGrid();
 }
 
 void UnitConverterSimple::buildGrid()

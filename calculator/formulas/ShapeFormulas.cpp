@@ -199,12 +199,12 @@ void sphericalCap(const ShapeValues& v, ResultRows& rows)
     rows.volume("Volume", pi * squared(v.H) * (v.R - v.H / 3));
 }
 
-struct Formula {
+struct ShapeFormula {
     std::string_view id;
     void (*solve)(const ShapeValues&, ResultRows&);
 };
 
-constexpr Formula formulas[]{
+constexpr ShapeFormula formulas[]{
     {"1-1-acreage", acreage},
     {"1-2-arc", circularSector},
     {"1-3-arcradius", circularSegment},
@@ -242,7 +242,8 @@ void ShapeValues::set(std::string_view variable, double value)
 std::vector<resultRow> solveShape(std::string_view id, const ShapeValues& values, UnitSystem system)
 {
     ResultRows rows{system};
-    if (const auto* formula = std::ranges::find(formulas, id, &Formula::id); formula != std::end(formulas))
+    if (const auto* formula = std::ranges::find(formulas, id, &ShapeFormula::id);
+        formula != std::end(formulas))
         formula->solve(values, rows);
     return rows.take();
 }

@@ -1,8 +1,8 @@
 #include "calculator/keypad/CalculatorSimple.h"
 
 #include "calculator/keypad/KeyGrid.h"
+#include "calculator/keypad/arithmetic/ConversionKeys.h"
 #include "calculator/keypad/arithmetic/KeyIds.h"
-#include "calculator/keypad/arithmetic/UnitConversions.h"
 #include "calculator/keypad/calcDisp.h"
 #include "calculator/keypad/saved/LibraryComboCalcScene.h"
 #include "runtime/animation/Tween.h"

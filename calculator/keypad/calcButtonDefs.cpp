@@ -1,7 +1,7 @@
 #include "calculator/keypad/calcButtonDefs.h"
 
+#include "calculator/keypad/arithmetic/ConversionKeys.h"
 #include "calculator/keypad/arithmetic/KeyIds.h"
-#include "calculator/keypad/arithmetic/UnitConversions.h"
 #include "calculator/keypad/arithmetic/formulaItem.h"
 #include "shell/Utils/Lengths.h"
 #include "shell/Utils/Texts.h"
@@ -93,7 +93,7 @@ std::array<Table, 2> calcConv()
 Table calcInch()
 {
     Table table{.cols = 3};
-    for (int inches = 0; inches < 12; ++inches) {
+    for (int inches = 0; inches < inchesPerFoot; ++inches) {
         const std::string number = std::to_string(inches);
         table.items.push_back(
             {{white, black}, concat(number, measureUnits::inch), concat(inchPrefix, number)});
@@ -104,7 +104,7 @@ Table calcInch()
 Table calcInchParts()
 {
     Table table{.cols = 4};
-    for (int parts = 0; parts < 32; ++parts) {
+    for (int parts = 0; parts < partsPerInch; ++parts) {
         table.items.push_back({.colors = {fractionColor(parts), black},
                                .title = parts == 0 ? "0" : fractionText(parts),
                                .keyw = concat(inchPartPrefix, std::to_string(parts)),

@@ -19,6 +19,12 @@ int inchStep();
 /// A length of 0 feet or more, rounded to that step.
 FeetAndInches inFeetAndInches(double length);
 
+/// The other way: feet, inches and 32nds of an inch as one length in feet.
+constexpr double decimalFeet(double feet, double inches, double thirtySeconds)
+{
+    return feet + inches / inchesPerFoot + thirtySeconds / partsPerInch / inchesPerFoot;
+}
+
 /// A count of 32nds of an inch, 1 to 31, in lowest terms and with the inch mark: 3/16". Empty for 0.
 std::string fractionText(int thirtySeconds);
 

@@ -40,7 +40,7 @@ public:
     void cancelit() override;
 
 private:
-    /// Gives their height.
+    /// Gives the height of all rows together.
     double addRows(Container& contents, std::span<const SimpleComboEntry> entries, double width);
     void answer(const SimpleComboEvents& event);
 };

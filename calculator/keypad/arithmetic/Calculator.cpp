@@ -1,8 +1,8 @@
 #include "calculator/keypad/arithmetic/Calculator.h"
 
+#include "calculator/keypad/arithmetic/ConversionKeys.h"
 #include "calculator/keypad/arithmetic/Evaluation.h"
 #include "calculator/keypad/arithmetic/KeyIds.h"
-#include "calculator/keypad/arithmetic/UnitConversions.h"
 #include "shell/Utils/Lengths.h"
 #include "shell/Utils/Numbers.h"
 #include "shell/Utils/Texts.h"
@@ -56,8 +56,7 @@ void Calculator::setInchParts(int thirtySeconds)
 
     // The inches lengthen the feet, whatever their sign: -5 with 6 inches is -5.5, and -0 gives -0.5.
     const double feet = std::trunc(getVal(items_.getLastValue()));
-    const double rest = 1.0 * inchValue / inchesPerFoot + 1.0 * thirtySeconds / partsPerInch / inchesPerFoot;
-    const double length = feet + std::copysign(rest, feet);
+    const double length = feet + std::copysign(decimalFeet(0, inchValue, thirtySeconds), feet);
     if (std::isnan(length))
         return;
     items_.updateLast(numberText(length), concat("[", feetsToString(length), "]"));

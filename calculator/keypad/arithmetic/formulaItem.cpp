@@ -11,12 +11,12 @@
 namespace tindrel {
 namespace {
 
-struct Symbol {
+struct SymbolKind {
     std::string_view val;
     TokenKind typ;
 };
 
-constexpr auto symbols = std::to_array<Symbol>({
+constexpr auto symbols = std::to_array<SymbolKind>({
     {calcSymbols::addition, TokenKind::Operand},
     {calcSymbols::subtraction, TokenKind::Operand},
     {calcSymbols::multiplication, TokenKind::Operand},
@@ -35,7 +35,7 @@ constexpr auto symbols = std::to_array<Symbol>({
 
 TokenKind kindOf(std::string_view val)
 {
-    const auto* const symbol = std::ranges::find(symbols, val, &Symbol::val);
+    const auto* const symbol = std::ranges::find(symbols, val, &SymbolKind::val);
     return symbol == symbols.end() ? TokenKind::Number : symbol->typ;
 }
 

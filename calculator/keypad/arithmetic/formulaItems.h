@@ -10,7 +10,7 @@ namespace tindrel {
 /// resident, so that a calculation can still be saved after the calculator was closed and opened again.
 class formulaItems {
 public:
-    /// Empties the list.
+    /// Empties the list, but keeps what was noted for saving.
     void init() { formula.clear(); }
     void setFormula(Formula tokens) { formula = std::move(tokens); }
     [[nodiscard]] const Formula& tokens() const { return formula; }

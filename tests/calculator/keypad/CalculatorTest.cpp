@@ -1,5 +1,5 @@
+#include "calculator/keypad/arithmetic/ConversionKeys.h"
 #include "calculator/keypad/arithmetic/StoredFormula.h"
-#include "calculator/keypad/arithmetic/UnitConversions.h"
 #include "tests/calculator/keypad/Desk.h"
 
 #include <gtest/gtest.h>

@@ -4,22 +4,20 @@
 #include "calculator/keypad/arithmetic/StoredFormula.h"
 #include "tests/calculator/keypad/Desk.h"
 #include "tests/calculator/keypad/LineReader.h"
+#include "tests/robustness/Effort.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <random>
 
 namespace tindrel {
 namespace {
 
-/// Set TINDREL_CALCULATOR_SEEDS for a longer run.
 unsigned seedCount()
 {
-    const char* const asked = std::getenv("TINDREL_CALCULATOR_SEEDS");
-    return static_cast<unsigned>(asked ? getNumberInt(asked) : 1500);
+    return static_cast<unsigned>(effort(1500, 30'000));
 }
 
 class Dice {

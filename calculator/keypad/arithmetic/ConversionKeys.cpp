@@ -1,4 +1,4 @@
-#include "calculator/keypad/arithmetic/UnitConversions.h"
+#include "calculator/keypad/arithmetic/ConversionKeys.h"
 
 #include "shell/Utils/Lengths.h"
 #include "shell/Utils/Numbers.h"
