@@ -4,6 +4,8 @@
 #include "shell/G.h"
 #include "shell/Utils/Numbers.h"
 
+#include <algorithm>
+
 namespace tindrel {
 
 std::string ROUND(double value)
@@ -33,6 +35,17 @@ void placeSideways(TextField& text, Point topLeft)
 void placeTurned(DisplayObject& object, Point center, double degrees)
 {
     object.setMatrix(Matrix{}.translated(object.bounds().center() * -1).rotated(degrees).translated(center));
+}
+
+void fitAboveBanner(DisplayObject& layout)
+{
+    const Rect box = layout.bounds();
+    const double bottom = G::M.PROJH - G::formMargin;
+    if (box.bottom() <= bottom)
+        return;
+    const double scale = std::min((bottom - G::header1Height) / box.height, 1.0);
+    layout.setScale(scale);
+    layout.setPosition({G::M.CENTERX * (1 - scale), bottom - box.bottom() * scale});
 }
 
 } // namespace tindrel

@@ -18,4 +18,8 @@ void placeSideways(TextField& text, Point topLeft);
 /// Turns the object clockwise about its centre, and puts that centre on the point.
 void placeTurned(DisplayObject& object, Point center, double degrees);
 
+/// For a layout made for a phone that would run under the banner of a squatter screen: moves it up, and
+/// shrinks it if that is not enough.
+void fitAboveBanner(DisplayObject& layout);
+
 } // namespace tindrel

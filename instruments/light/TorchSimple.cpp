@@ -2,6 +2,7 @@
 
 #include "graphics/QVFonts/BOX.h"
 #include "graphics/SimpleGraphics.h"
+#include "instruments/Readings.h"
 #include "instruments/light/colorButton.h"
 #include "instruments/light/colorRandomizer.h"
 #include "shell/QV.h"
@@ -38,12 +39,13 @@ TorchSimple::TorchSimple()
     addCaption("TorchLight");
     onofsimple2 = &addBlinkingSwitch();
     addTorchButtons();
+    fitAboveBanner(form_);
     Analytics::pageOpen("karvo torch");
 }
 
 void TorchSimple::addCaption(std::string_view phrase)
 {
-    auto& caption = CONTENTS.add(
+    auto& caption = form_.add(
         BOX::classicTextSingleLine({.txt = getLang(phrase), .Siz = G::SIZE(36), .Ali = Align::Center}));
     top_ += makePosition(caption, G::formMargin, top_).height() + G::formMargin;
 }
@@ -55,7 +57,7 @@ void TorchSimple::addSwatches()
     for (int index = 0; const int id : swatchIds) {
         const int row = index / swatchesPerRow;
         const int column = index++ % swatchesPerRow;
-        auto& swatch = CONTENTS.add<colorButton>(side, colorsOf(id), id);
+        auto& swatch = form_.add<colorButton>(side, colorsOf(id), id);
         swatch.setName("swatch " + std::to_string(id));
         makePosition(swatch, G::formMargin + column * pitch, top_ + row * pitch);
         listen(swatch, ListingsEvents::SELECT_PRESSED,
@@ -67,7 +69,7 @@ void TorchSimple::addSwatches()
 yesNo& TorchSimple::addBlinkingSwitch()
 {
     auto& blinking =
-        CONTENTS.add<yesNo>(yesNo::Options{.titl = getLang("Blinking"), .yesValue = "Yes", .noValue = "No"});
+        form_.add<yesNo>(yesNo::Options{.titl = getLang("Blinking"), .yesValue = "Yes", .noValue = "No"});
     top_ += makePosition(blinking, G::formMargin, top_).height() + G::SIZE(30);
     return blinking;
 }
@@ -75,8 +77,8 @@ yesNo& TorchSimple::addBlinkingSwitch()
 void TorchSimple::addTorchButtons()
 {
     const double width = G::M.PROJW - 2 * G::formMargin;
-    b1 = &CONTENTS.add<BigButton>(getLang("TurnLightOn"), ButtonType::G, width);
-    b2 = &CONTENTS.add<BigButton>(getLang("TurnLightOff"), ButtonType::R, width);
+    b1 = &form_.add<BigButton>(getLang("TurnLightOn"), ButtonType::G, width);
+    b2 = &form_.add<BigButton>(getLang("TurnLightOff"), ButtonType::R, width);
     onClick(makePosition(*b1, G::formMargin, top_), [this] { switchTorch(true); });
     onClick(makePosition(*b2, G::formMargin, top_), [this] { switchTorch(false); });
     after(cameraStartTime, [this] { showTorchButton(); });

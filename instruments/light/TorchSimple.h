@@ -26,6 +26,7 @@ private:
     void showTorchButton();
 
     getVideoNoVideo& camera_ = CONTENTS.add<getVideoNoVideo>();
+    Container& form_ = CONTENTS.add<Container>();
     double top_ = G::header1Height + G::formMargin;
     /// The blinking switches of the display light and of the torch.
     yesNo* onofsimple = nullptr;

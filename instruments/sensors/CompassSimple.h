@@ -12,7 +12,7 @@ public:
     CompassSimple();
 
 private:
-    Container& addCentred(const Artwork& artwork);
+    Container& addCentred(const Artwork& artwork, double scale);
 };
 
 } // namespace tindrel

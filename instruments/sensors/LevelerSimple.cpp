@@ -9,13 +9,14 @@
 namespace tindrel {
 
 LevelerSimple::LevelerSimple()
-    : txtResH(CONTENTS.add(readingField(G::SIZE(150), 48))),
-      txtResV(CONTENTS.add(readingField(G::SIZE(150), 48))),
-      txtResC(CONTENTS.add(BOX::classicTextMultiLine(
+    : txtResH(panel_.add(readingField(G::SIZE(150), 48))),
+      txtResV(panel_.add(readingField(G::SIZE(150), 48))),
+      txtResC(panel_.add(BOX::classicTextMultiLine(
           {.txt = "0<br/>0", .w = G::SIZE(300), .Siz = G::SIZE(36), .Ali = Align::Center})))
 {
     placeLevels();
     placeTexts();
+    fitAboveBanner(panel_);
     Analytics::pageOpen("karvo leveler");
     followMotion(*this, [this](Tilt tilt) { show({fold(tilt.pitch), fold(tilt.roll)}); });
 }

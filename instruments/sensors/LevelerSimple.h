@@ -17,9 +17,10 @@ private:
     void placeTexts();
     void show(Tilt tilt);
 
-    levelC& cLevel = CONTENTS.add<levelC>();
-    levelHV& hLevel = CONTENTS.add<levelHV>();
-    levelHV& vLevel = CONTENTS.add<levelHV>();
+    Container& panel_ = CONTENTS.add<Container>();
+    levelC& cLevel = panel_.add<levelC>();
+    levelHV& hLevel = panel_.add<levelHV>();
+    levelHV& vLevel = panel_.add<levelHV>();
     TextField& txtResH;
     TextField& txtResV;
     TextField& txtResC;

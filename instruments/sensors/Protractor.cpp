@@ -5,8 +5,6 @@
 #include "runtime/display/Shape.h"
 #include "shell/G.h"
 
-#include <cstdlib>
-
 namespace tindrel {
 namespace {
 
@@ -31,9 +29,12 @@ Protractor::Protractor(double outerRadius, double ringWidth)
     : outer_(outerRadius), inner_(outerRadius - ringWidth)
 {
     addRing();
-    for (int dip = labelStep - rightAngle; dip < rightAngle; dip += labelStep) {
-        addLabel(std::abs(dip), dip, outer_, -1);
-        addLabel(rightAngle - std::abs(dip), dip, inner_, 1);
+    // The lower half and the upper one. Both number the horizontal, which so stands out a little.
+    for (const int half : {1, -1}) {
+        for (int angle = 0; angle < rightAngle; angle += labelStep) {
+            addLabel(angle, half * angle, outer_, -1);
+            addLabel(rightAngle - angle, half * angle, inner_, 1);
+        }
     }
     addTicks();
     setCached(true);

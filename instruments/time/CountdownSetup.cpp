@@ -81,6 +81,9 @@ void CountdownSetup::addStepButtons(int sign)
             countdown_.step(change);
             setAllValues();
         });
+        // Without a seam, the two buttons of a column look like one.
+        if (step.left > 0)
+            row.add(drawRectangle(button.x(), 0, G::SIZE(1), button.height(), 0xFFFFFF)).setTouchable(false);
     }
     starty += row.height();
 }
@@ -89,7 +92,7 @@ void CountdownSetup::addValues()
 {
     auto& row = makePosition(add<Container>(), 0, starty);
     const double height = G::SIZE(80);
-    for (int column = 0; TextField * &value : values_) {
+    for (int column = 0; auto& value : values_) {
         const double left = columnLeft(column++);
         row.add(
             drawRoundedRectangleBorderedEmpty(left, 0, columnWidth(), height, G::SIZE(10), 0, G::SIZE(1)));

@@ -1,7 +1,6 @@
 #include "instruments/time/LapList.h"
 
 #include "graphics/QVFonts/BOX.h"
-#include "graphics/SimpleGraphics.h"
 #include "instruments/time/ClockFace.h"
 #include "instruments/time/RunningTime.h"
 #include "runtime/display/Bitmap.h"
@@ -16,18 +15,15 @@ namespace {
 
 constexpr std::size_t rowsPerGroup = 32;
 
-Picture renderMark()
+} // namespace
+
+LapList::LapList(double width, double height) : VScroller(width, height)
 {
     const double radius = G::SIZE(20);
     const int side = toInt(2 * radius);
-    return snapshot(*drawTimeSign({.glyph = lapSign.glyph, .color = 0x000000}, radius),
-                    {.size = {side, side}, .matrix = Matrix{}.translated({radius, radius})});
-}
-
-} // namespace
-
-LapList::LapList(double width, double height) : VScroller(width, height), mark_(renderMark())
-{
+    const auto sign = drawTimeSign({.glyph = lapSign.glyph, .color = 0x000000}, radius);
+    mark_ = snapshot(*sign, {.size = {side, side}, .matrix = Matrix{}.translated({radius, radius})});
+    markSize_ = sign->width();
     doScroll();
 }
 
@@ -40,9 +36,7 @@ void LapList::addLap(Milliseconds time)
         group_ = &CONTENTS.add<Container>();
     lapTimes.push_back(time);
 
-    auto row = rowFor(label);
-    row->setY(scmy);
-    scmy += group_->add(std::move(row)).height();
+    addRow(label);
     reScroll();
 }
 
@@ -53,16 +47,12 @@ void LapList::clear()
     clearContents();
 }
 
-std::unique_ptr<Container> LapList::rowFor(std::string_view label) const
+void LapList::addRow(std::string_view label)
 {
-    auto row = std::make_unique<Container>();
-    auto& mark = makePosition(row->add<Bitmap>(mark_), G::formMargin, 0);
-    auto& text = row->add(BOX::classicTextSingleLine({.txt = label, .Siz = G::SIZE(26)}));
-    text.setX(G::formMargin + mark.width() + G::SIZE(5));
-
-    // The panel's background ends with its first screenful; further down a finger needs this to hold on to.
-    row->add(drawRectangle(0, 0, G::M.PROJW, std::max(mark.height(), text.height()) + G::SIZE(10), 0, 0));
-    return row;
+    makePosition(group_->add<Bitmap>(mark_), G::formMargin, scmy);
+    auto& text = group_->add(BOX::classicTextSingleLine({.txt = label, .Siz = G::SIZE(26)}));
+    makePosition(text, G::formMargin + markSize_ + G::SIZE(5), scmy);
+    scmy += std::max(markSize_, text.height()) + G::SIZE(10);
 }
 
 } // namespace tindrel

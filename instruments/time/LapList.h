@@ -14,7 +14,7 @@ public:
     void clear();
 
 private:
-    [[nodiscard]] std::unique_ptr<Container> rowFor(std::string_view label) const;
+    void addRow(std::string_view label);
 
     std::vector<Milliseconds> lapTimes;
     /// The top of the next row.
@@ -23,6 +23,8 @@ private:
     Container* group_ = nullptr;
     /// The glyph in front of each row, rendered once for all: it is too intricate to scroll as a drawing.
     Picture mark_;
+    /// Across its ring, which is a little smaller than the picture.
+    double markSize_ = 0;
 };
 
 } // namespace tindrel

@@ -82,6 +82,12 @@ TEST_F(CameraTest, TheMagnifierZoomsAboutTheMiddleWhenTheKnobIsLetGo)
     expectZoom(8);
 }
 
+TEST_F(CameraTest, TheZoomLabelsStandOnALightGroundInAnyPicture)
+{
+    open("Magnifier");
+    EXPECT_GT(colorAt(boxOf("x 8").center()) >> 16, 0xA0);
+}
+
 TEST_F(CameraTest, TheCrossTurnsAgainstThePitch)
 {
     open("PictureAlign");

@@ -1,6 +1,9 @@
+#include "shell/G.h"
 #include "shell/Main.h"
 #include "shell/QV.h"
 #include "tests/support/AppTest.h"
+
+#include <ranges>
 
 // What holds for all the instruments alike.
 namespace tindrel {
@@ -103,6 +106,25 @@ TEST_F(InstrumentsTest, ADelayedStepEndsWithItsScreen)
         EXPECT_TRUE(shows("00:00:00.000"));
         EXPECT_THAT(log(), IsEmpty());
     }
+}
+
+TEST_F(InstrumentsTest, OnASquatScreenNothingIsHidden)
+{
+    restart({.screen = {800, 960}});
+    for (const std::string_view tile : {"Leveler", "Torch"}) {
+        tapPhrase(tile);
+        const auto sights = phone().look().texts;
+        const auto onTool = [](const sim::Sight& text) { return text.layer == "Level3"; };
+        EXPECT_GE(std::ranges::count_if(sights, onTool), 3) << tile;
+        for (const sim::Sight& text : sights | std::views::filter(onTool)) {
+            EXPECT_GE(text.box.y, G::header1Height - 0.01) << text.label;
+            EXPECT_LE(text.box.bottom(), G::M.PROJH) << text.label;
+        }
+        phone().back();
+    }
+
+    tapPhrase("Compass");
+    EXPECT_NEAR(boxOfNamed("mapa").y, boxOf("0").bottom(), 0.01);
 }
 
 TEST_F(InstrumentsTest, TheCaliperAndTheTimerHaveHelp)

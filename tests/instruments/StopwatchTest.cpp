@@ -48,6 +48,7 @@ TEST_F(StopwatchTest, LapsLeaveThePausesOutAndStayUntilAReset)
     wait(1450ms);
     phone().tap(lapButton);
     const Rect firstRow = boxOf("00:00:01.500");
+    EXPECT_EQ(firstRow.x, 10 + 38 + 5) << "the margin, the mark's ring and a gap";
     tapAfter(250ms, "reset");
     tapAfter(250ms, "stop");
     tapAfter(9s, "play");

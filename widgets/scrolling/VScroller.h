@@ -35,6 +35,9 @@ public:
     Container& CONTENTS = add<Container>();
 
 private:
+    /// All of the window takes a finger, also between rows that lie beyond the background's end.
+    [[nodiscard]] bool contains(Point /*point*/) const override { return static_cast<bool>(mask()); }
+
     [[nodiscard]] double overlap() const;
     void press(Point position);
     void follow(Point position);
