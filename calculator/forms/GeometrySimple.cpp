@@ -8,6 +8,7 @@
 #include "graphics/SimpleGraphics.h"
 #include "graphics/svg/svgDraw.h"
 #include "shell/Main.h"
+#include "shell/Settings.h"
 #include "shell/Utils/Utilities.h"
 #include "widgets/Combos/listItemSelect.h"
 
@@ -166,11 +167,8 @@ void GeometrySimple::clear()
 
 void GeometrySimple::switchUnits()
 {
-    G::setSettings("MetricSystem", chosenUnitSystem() == UnitSystem::Metric ? 1 : 0);
-    const bool saved = G::saveSettings();
+    toggleSetting("MetricSystem");
     Main::openGeometry(current);
-    if (!saved)
-        Main::alertt(getLang("UnitsNotSaved"));
 }
 
 } // namespace tindrel

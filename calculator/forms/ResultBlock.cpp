@@ -23,9 +23,6 @@ ResultBlock::ResultBlock(std::span<const resultRow> rows)
             addText(concat(row.valueText(), " ", row.unit), {G::formMargin + width / 2, y}, width / 2.2);
         y += std::max(labelHeight, valueHeight);
     }
-
-    // The block may reach below its panel's background, and a finger between the texts must still scroll.
-    addAt(0, drawRectangle(0, 0, G::M.PROJW, y, 0, 0));
 }
 
 double ResultBlock::addText(std::string_view text, Point place, double width)

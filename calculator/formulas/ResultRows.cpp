@@ -3,6 +3,7 @@
 #include "calculator/formulas/conversions.h"
 #include "calculator/formulas/measureUnits.h"
 #include "runtime/core/Arithmetic.h"
+#include "shell/G.h"
 #include "shell/Utils/Numbers.h"
 
 namespace tindrel {

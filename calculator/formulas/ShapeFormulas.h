@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculator/formulas/CalculatorEvents.h"
-#include "calculator/formulas/UnitSystem.h"
+#include "shell/Settings.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 #include "instruments/Readings.h"
 #include "instruments/caliper/Caliper.h"
 #include "instruments/caliper/Ruler.h"
-#include "shell/Main.h"
+#include "shell/Settings.h"
 #include "shell/services/Analytics.h"
 #include "widgets/GraphicElements/Buttons.h"
 
@@ -20,19 +20,7 @@ headerObject headerWithMenu()
 
 Graduation graduation()
 {
-    return {.dpi = usableDensity(G::SettingsPrivate.DPI), .metric = G::SettingsPrivate.MetricSystem == 0};
-}
-
-void store(std::string_view setting, double value)
-{
-    G::setSettings(setting, value);
-    if (!G::saveSettings())
-        Main::Toasting(getLang("SettingNotSaved"));
-}
-
-void toggle(std::string_view setting)
-{
-    store(setting, G::getSettings(setting) == 0 ? 1 : 0);
+    return {.dpi = usableDensity(G::SettingsPrivate.DPI), .metric = chosenUnitSystem() == UnitSystem::Metric};
 }
 
 } // namespace
@@ -81,11 +69,11 @@ void ShublerSimple::setLength()
 void ShublerSimple::doCommand(std::string_view id)
 {
     if (id == "units") {
-        toggle("MetricSystem");
+        toggleSetting("MetricSystem");
         redrawMarks();
         setLength();
     } else if (id == "ruler") {
-        toggle("shubler");
+        toggleSetting("shubler");
         init();
     } else if (id == "calibr") {
         CalibEnter();
@@ -119,7 +107,7 @@ void ShublerSimple::showCalibration(bool calibrating)
 
 void ShublerSimple::recalc(double drag)
 {
-    store("DPI", calibratedDensity(graduation().dpi, drag));
+    changeSetting("DPI", calibratedDensity(graduation().dpi, drag));
     redrawMarks();
 }
 

@@ -21,8 +21,7 @@ listItemSelect::listItemSelect(const Options& options)
     height_ = std::max(label->height() + 2 * options.padding, picture.y);
 
     add(drawRectangle(0, 0, width, height_, options.gray ? G::rcGrayBackground : 0xFFFFFF));
-    // Letters this large are slow to draw on a dense screen, and the list repaints them as it scrolls.
-    makePosition(add(std::move(label)), picture.x + G::formMargin, options.padding).setCached(true);
+    makePosition(add(std::move(label)), picture.x + G::formMargin, options.padding);
     if (options.svg) {
         auto& preview = add<ElemPrev>(*options.svg);
         preview.setScale(picture.x / preview.width());

@@ -124,7 +124,7 @@ TEST_F(Geometry, SaysSoWhenTheUnitsCannotBeSaved)
     open("Acreage");
     sql("DROP TABLE Settings");
     switchUnits();
-    EXPECT_TRUE(showsPhrase("UnitsNotSaved"));
+    EXPECT_TRUE(showsPhrase("SettingNotSaved"));
     EXPECT_TRUE(shows("inch"));
 }
 

@@ -1,5 +1,6 @@
 #include "calculator/formulas/ShapeFormulas.h"
 #include "calculator/formulas/UnitConversion.h"
+#include "shell/G.h"
 #include "shell/Utils/Utilities.h"
 
 #include <gtest/gtest.h>
