@@ -23,15 +23,16 @@ void VScroller::doScroll()
     background_.setHeight(height_ + overlap());
     drawThumb();
 
-    listen(CONTENTS, PointerEvent::PRESS, [this](const PointerEvent& event) { press(event.position); });
-    listen(CONTENTS, PointerEvent::MOVE, [this](const PointerEvent& event) { follow(event.position); });
-    listen(CONTENTS, PointerEvent::RELEASE, [this](const PointerEvent& event) { release(event.position); });
+    listen(*this, PointerEvent::PRESS, [this](const PointerEvent& event) { press(event.position); });
+    listen(*this, PointerEvent::MOVE, [this](const PointerEvent& event) { follow(event.position); });
+    listen(*this, PointerEvent::RELEASE, [this](const PointerEvent& event) { release(event.position); });
 }
 
 void VScroller::reScroll()
 {
     doScroll();
-    if (const double position = -percentage_ * overlap() / 100; overlap() > 0 && position != CONTENTS.y())
+    const double position = -percentage_ * overlap() / 100;
+    if (position != CONTENTS.y() || position != restingPlace_)
         glideTo(position, 200ms, {});
     drawThumb();
 }

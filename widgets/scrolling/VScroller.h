@@ -35,6 +35,9 @@ public:
     Container& CONTENTS = add<Container>();
 
 private:
+    /// The background does not grow with later rows, and a drag may begin in the gaps between those too.
+    [[nodiscard]] bool contains(Point /*point*/) const override { return true; }
+
     [[nodiscard]] double overlap() const;
     void press(Point position);
     void follow(Point position);
