@@ -27,7 +27,6 @@ double SIZE(double designSize)
 void computeLayoutSizes()
 {
     formMargin = SIZE(10);
-    sidebarSize = SIZE(60);
     header1Height = roundHalfUp(SIZE(60) * 0.8);
     header2Height = roundHalfUp(SIZE(60) * 0.7);
     header3Height = SIZE(60);
@@ -37,9 +36,6 @@ void computeLayoutSizes()
     RegularFontSize = SIZE(24);
     CDY = SIZE(5);
     ImgDimWSized = SIZE(ImgDimW);
-    ImgWSmSized = ImgHSmSized = SIZE(86);
-    ImgWSmWorkSized = SIZE(120);
-    ImgHSmWorkSized = SIZE(90);
     btstsize = {0, SIZE(36), SIZE(24), SIZE(20), SIZE(18), SIZE(16), SIZE(14)};
 }
 

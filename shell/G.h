@@ -35,7 +35,6 @@ double SIZE(double designSize);
 void computeLayoutSizes();
 
 inline double formMargin = 0;
-inline double sidebarSize = 0;
 inline double header1Height = 0;     ///< the header's top band
 inline double header2Height = 0;     ///< its title band
 inline double header3Height = 0;     ///< its bottom bar, and the banner
@@ -45,10 +44,6 @@ inline double headerFontSize = 0;
 inline double RegularFontSize = 0;
 inline double CDY = 0;          ///< how far a caption stands below the top of the box beside it
 inline double ImgDimWSized = 0; ///< a thumbnail in the project list
-inline double ImgWSmSized = 0;
-inline double ImgHSmSized = 0;
-inline double ImgWSmWorkSized = 0;
-inline double ImgHSmWorkSized = 0;
 
 using sharedG::EMPTY;
 using sharedG::ImgDimH;

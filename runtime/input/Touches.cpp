@@ -225,13 +225,15 @@ void Touches::reportPan(GestureEvent::Phase phase)
 
 void Touches::recogniseTap(Point position)
 {
-    const bool second = lastTap_ && now() - lastTap_->time <= doubleTapTime &&
+    DisplayObject* const listener = innermostListener(touch_.pressed, GestureEvent::DOUBLE_TAP);
+    const bool second = lastTap_ && lastTap_->listener.get() == listener &&
+                        now() - lastTap_->time <= doubleTapTime &&
                         distance(position, lastTap_->position) < 2 * slop();
     lastTap_.reset();
     if (second && raiseGesture({GestureEvent::DOUBLE_TAP}))
         return;
 
-    lastTap_ = {position, now()};
+    lastTap_ = {position, now(), listener};
     DisplayObject* const target = innermostListener(touch_.pressed, GestureEvent::TAP);
     if (target && !isCovered(*target, position))
         target->dispatch(GestureEvent{GestureEvent::TAP, touch_.start, position});

@@ -65,6 +65,8 @@ private:
     struct Tap {
         Point position;
         Milliseconds time;
+        /// Who would get a double tap that begins with this one.
+        Weak<DisplayObject> listener;
     };
 
     [[nodiscard]] Chain chainAt(Point position) const;

@@ -84,13 +84,14 @@ void TextField::setSelection(Selection selection)
     const std::size_t length = text().size();
     selection_ = {std::min(selection.anchor, length), std::min(selection.caret, length)};
 
-    const auto keepInSight = [](double scroll, double from, double to, double room) {
-        return std::max(0.0, std::min(std::max(scroll, to - room), from));
+    // Never further than the text's end needs, or a text that has shrunk would stay out of sight.
+    const auto keepInSight = [](double scroll, double from, double to, double room, double end) {
+        return std::max(0.0, std::min({std::max(scroll, to - room), from, end - room}));
     };
     const Rect caret = layout().caretAt(selection_.caret);
     const Rect room = bounds().inflated(-margin);
-    scroll_ = {keepInSight(scroll_.x, caret.x, caret.x, room.width),
-               keepInSight(scroll_.y, caret.y, caret.bottom(), room.height)};
+    scroll_ = {keepInSight(scroll_.x, caret.x, caret.x, room.width, textWidth()),
+               keepInSight(scroll_.y, caret.y, caret.bottom(), room.height, textHeight())};
     repaint(bounds(), 0);
 }
 

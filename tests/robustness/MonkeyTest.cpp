@@ -124,7 +124,13 @@ TEST_P(MonkeyTest, NeverBreaksTheApp)
     Monkey monkey(seed, writePictures());
     std::cout << "After a crash, the script is " << script() << std::endl;
 
-    for (int events = effort(4, 100) * eventsPerVisit; events > 0;) {
+    // Any change to the app sends the monkey another way, so an unlucky one gets some more visits.
+    const Lines goals = effort(0, 1) == 1 ? everyScreenAndPanel : Lines{"ImageDimensionsSimpleEditToolbox"};
+    const auto reached = [&](const std::string& place) { return monkey.seen().contains(place); };
+    constexpr int spareEvents = 8 * eventsPerVisit;
+
+    for (int events = effort(4, 100) * eventsPerVisit;
+         events > (std::ranges::all_of(goals, reached) ? 0 : -spareEvents);) {
         handOver(monkey);
         for (int i = 0; i < eventsPerVisit && !phone().hasQuit(); ++i, --events)
             monkey.act();
@@ -136,9 +142,8 @@ TEST_P(MonkeyTest, NeverBreaksTheApp)
         ASSERT_FALSE(HasFailure()) << readFile(fileLocator(script())).value_or("");
     }
 
-    for (const std::string& place :
-         effort(0, 1) == 1 ? everyScreenAndPanel : Lines{"ImageDimensionsSimpleEditToolbox"})
-        EXPECT_TRUE(monkey.seen().contains(place)) << "never reached " << place;
+    for (const std::string& place : goals)
+        EXPECT_TRUE(reached(place)) << "never reached " << place;
 }
 
 INSTANTIATE_TEST_SUITE_P(

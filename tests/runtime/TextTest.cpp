@@ -118,6 +118,9 @@ TEST_F(Text, AnInputFieldIsEdited)
     ASSERT_TRUE(phone().type(std::string(60, 'W')));
     EXPECT_TRUE(field.bounds().contains(field.caretBox().center()))
         << "the text scrolls to keep the caret in sight";
+    field.selectAll();
+    ASSERT_TRUE(phone().type("W"));
+    EXPECT_GT(field.caretBox().x, field.textWidth()) << "and back when it has become shorter";
 
     keyboard().open(field);
     EXPECT_TRUE(hardware().softKeyboardShown);

@@ -116,6 +116,16 @@ TEST_F(Touch, LongPressDoubleTapAndSwipeTakeThePlaceOfTheTap)
     EXPECT_THAT(heard(), ElementsAre("SWIPE"));
 }
 
+TEST_F(Touch, BothTapsOfADoubleTapAreOnTheSameObject)
+{
+    hear(addArea(stage(), {0, 0, 480, 854}), GestureEvent::DOUBLE_TAP);
+    auto& button = addArea(stage(), {0, 0, 100, 100});
+    button.onTap(button, [&button] { button.removeFromParent(); });
+    phone().tap({50, 50});
+    phone().tap({50, 50});
+    EXPECT_THAT(heard(), ElementsAre());
+}
+
 TEST_F(Touch, PanAndZoomReportTheWholeMovement)
 {
     auto& view = addArea(stage(), {0, 0, 480, 854});

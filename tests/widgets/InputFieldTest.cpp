@@ -86,6 +86,19 @@ TEST_F(InputField, ATextIsEditedAsTypedAndReportedTrimmed)
     EXPECT_EQ(QV::Level3->y(), 0);
 }
 
+TEST_F(InputField, AFormThatHasSlidUpStillCoversTheHomeScreen)
+{
+    tapField(addField(anytext, 700));
+    wait(1s);
+    const Point tile = boxOfNamed("b15").center();
+    ASSERT_GT(tile.y, G::M.PROJH + QV::Level3->y());
+    EXPECT_EQ(colorAt(tile), 0xFFFFFF);
+    phone().tap(tile);
+    wait(1s);
+    EXPECT_TRUE(shows("Length"));
+    EXPECT_EQ(QV::Level3->boundsOnStage().bottom(), G::M.PROJH);
+}
+
 TEST_F(InputField, LeavingAtAnyMomentLeavesNoKeypadAndNoLayerShifted)
 {
     for (const bool closeTheForm : {true, false}) {

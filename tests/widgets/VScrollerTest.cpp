@@ -84,6 +84,25 @@ TEST_F(Scrolling, NewRowsKeepThePercentage)
     EXPECT_EQ(position(), -2600);
 }
 
+TEST_F(Scrolling, RowsAddedLaterScrollFromTheirGapsAndReturnToTheTopWhenTheyGo)
+{
+    auto& form = place<VScroller>({0, 100}, 480, 400);
+    form.doScroll();
+    auto& farBelow = form.CONTENTS.add(drawRectangle(0, 1900, 480, 100, 0xFF0000));
+    form.reScroll();
+    for (const double expected : {-380, -760}) {
+        phone().down({240, 490});
+        phone().move({240, 110});
+        EXPECT_EQ(form.CONTENTS.y(), expected);
+        phone().up({240, 110});
+    }
+
+    farBelow.removeFromParent();
+    form.reScroll();
+    wait(200ms);
+    EXPECT_EQ(form.CONTENTS.y(), 0);
+}
+
 TEST_F(Scrolling, SidewaysDragsAndResizingAreReported)
 {
     note(*panel, ScrollzEvents::SWIPE_HAPPENS, &ScrollzEvents::Swipe_way);

@@ -1,6 +1,7 @@
 #include "widgets/input/addInputNative.h"
 
 #include "graphics/QVFonts/BOX.h"
+#include "graphics/SimpleGraphics.h"
 #include "runtime/animation/Tween.h"
 #include "runtime/input/Keyboard.h"
 #include "shell/G.h"
@@ -19,6 +20,22 @@ namespace {
 struct FieldCount {
     int made = 0;
 };
+
+/// Hangs below a layer that has slid up. Where no keyboard fills the gap, the home screen would show there,
+/// and a tap on one of its tiles would throw the form away.
+struct Apron : Weak<Shape> {};
+
+void removeApron()
+{
+    if (const Apron& apron = resident<Apron>())
+        apron->removeFromParent();
+}
+
+void hangApron(Container& layer)
+{
+    removeApron();
+    resident<Apron>() = {&layer.add(drawRectangle(0, G::M.PROJH, G::M.PROJW, G::M.PROJH, 0xFFFFFF))};
+}
 
 double keypadTop()
 {
@@ -64,6 +81,7 @@ void addInputNative::lostFocus()
 void addInputNative::removedFromStage()
 {
     Main::cleanUp(QV::LevelK);
+    removeApron();
     for (Container* const layer : {QV::Level0, QV::Level3, QV::Level4}) {
         stopTween(*layer, Property::Y);
         layer->setY(0);
@@ -104,6 +122,8 @@ void addInputNative::slideIntoView(Action then)
         Container& layer = QV::level(initObj.level);
         const double bottom = InputValue->boundsOnStage().bottom() - layer.y();
         const double target = std::min(keypadTop() - bottom, 0.0);
+        if (target < 0)
+            hangApron(layer);
         const Milliseconds duration{roundToInt(100 + 400 * std::abs(layer.y() - target) / G::M.PROJH)};
         opening_ = tween(*this, layer, Property::Y, target, {.duration = duration, .then = then});
     });
@@ -111,7 +131,7 @@ void addInputNative::slideIntoView(Action then)
 
 void addInputNative::slideBack()
 {
-    tween(*this, QV::level(initObj.level), Property::Y, 0, {.duration = 300ms});
+    tween(*this, QV::level(initObj.level), Property::Y, 0, {.duration = 300ms, .then = removeApron});
 }
 
 void addInputNative::fadeGlow(double alpha)

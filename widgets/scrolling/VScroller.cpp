@@ -31,7 +31,8 @@ void VScroller::doScroll()
 void VScroller::reScroll()
 {
     doScroll();
-    if (const double position = -percentage_ * overlap() / 100; overlap() > 0 && position != CONTENTS.y())
+    const double position = -percentage_ * overlap() / 100;
+    if (position != CONTENTS.y() || position != restingPlace_)
         glideTo(position, 200ms, {});
     drawThumb();
 }
