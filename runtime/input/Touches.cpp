@@ -9,6 +9,8 @@ namespace {
 
 constexpr auto longPressTime = 500ms;
 constexpr auto doubleTapTime = 450ms;
+/// The fingers of one gesture come down within this time.
+constexpr auto togetherTime = 40ms;
 
 template <typename Event>
 DisplayObject* innermostListener(const std::vector<Weak<DisplayObject>>& chain, EventType<Event> type)
@@ -30,6 +32,8 @@ void Touches::press(int finger, Point position)
     // A finger that comes down twice has lost its release on the way here.
     if (fingers_.contains(finger))
         cancel();
+    if (isRollover())
+        release(fingers_.begin()->first, fingers_.begin()->second);
 
     fingers_[finger] = position;
     if (fingers_.size() > 1) {
@@ -37,7 +41,11 @@ void Touches::press(int finger, Point position)
         return;
     }
 
-    touch_ = {.pressed = chainAt(position), .pointer = finger, .start = position, .position = position};
+    touch_ = {.pressed = chainAt(position),
+              .pointer = finger,
+              .time = now(),
+              .start = position,
+              .position = position};
     if (innermostListener(touch_.pressed, GestureEvent::LONG_PRESS))
         touch_.longPress = after(longPressTime, [this] { raiseGesture({GestureEvent::LONG_PRESS}); });
     raise(PointerEvent::PRESS, position);
@@ -129,6 +137,14 @@ Point Touches::middle() const
 double Touches::spread() const
 {
     return fingers_.size() < 2 ? 0 : distance(fingers_.begin()->second, fingers_.rbegin()->second);
+}
+
+/// Whether a further finger means the next key: two thumbs press one before they have left the last.
+bool Touches::isRollover() const
+{
+    return fingers_.size() == 1 && !touch_.claimed && !touch_.wandered &&
+           now() - touch_.time >= togetherTime && innermostListener(touch_.pressed, GestureEvent::TAP) &&
+           !innermostListener(touch_.pressed, GestureEvent::ZOOM);
 }
 
 /// Whether something, such as a dialog, has come to lie over the object since it was pressed. An object

@@ -52,6 +52,7 @@ private:
     struct Touch {
         Chain pressed;
         std::optional<int> pointer;
+        Milliseconds time{};
         Point start;
         /// The start plus all movement of the fingers' middle, which so does not jump as they come and go.
         Point position;
@@ -73,6 +74,7 @@ private:
     [[nodiscard]] double slop() const;
     [[nodiscard]] Point middle() const;
     [[nodiscard]] double spread() const;
+    [[nodiscard]] bool isRollover() const;
     [[nodiscard]] bool isCovered(DisplayObject& object, Point position) const;
 
     void movePointer(Point position);

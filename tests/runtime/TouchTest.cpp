@@ -67,6 +67,18 @@ TEST_F(Touch, ATapReachesTheInnermostListenerAloneAndADragIsNoTap)
     EXPECT_THAT(heard(), ElementsAre());
 }
 
+TEST_F(Touch, TwoThumbsMayOverlap)
+{
+    hear(addArea(stage(), {0, 0, 100, 100}), GestureEvent::TAP, "left ");
+    hear(addArea(stage(), {100, 0, 100, 100}), GestureEvent::TAP, "right ");
+    touches().press(1, {50, 50});
+    wait(80ms);
+    touches().press(2, {150, 50});
+    touches().release(1, {50, 50});
+    touches().release(2, {150, 50});
+    EXPECT_THAT(heard(), ElementsAre("left TAP", "right TAP"));
+}
+
 TEST_F(Touch, WhatHasBeenCoveredSinceThePressGetsNoTap)
 {
     hear(addArea(stage(), {0, 0, 100, 100}), GestureEvent::TAP);
