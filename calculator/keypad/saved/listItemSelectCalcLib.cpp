@@ -20,8 +20,9 @@ listItemSelectCalcLib::listItemSelectCalcLib(const Options& options)
     const double btnsizee = G::SIZE(36);
     const double padding = G::SIZE(5);
 
-    auto txt = BOX::classicTextMultiLine(
-        {.txt = escapeHtml(options.titl), .w = options.w - btnsizee - G::SIZE(15), .Siz = G::SIZE(28)});
+    auto txt = BOX::classicTextMultiLine({.txt = addBr(escapeHtml(longTextFromDatabase(options.titl))),
+                                          .w = options.w - btnsizee - G::SIZE(15),
+                                          .Siz = G::SIZE(28)});
     height_ = txt->height() + 2 * padding;
 
     auto& face = add<Container>();
