@@ -17,9 +17,9 @@ namespace {
 using Mode = dimensionEditorToolbox::Mode;
 
 constexpr double doubleTapZoom = 2;
-/// Of the fitted size, larger and smaller. This is far beyond any use, and well short of where the
-/// arithmetic of painting breaks down.
-constexpr double furthestZoom = 4096;
+/// Of the fitted size, larger and smaller. This is far beyond any use, and short of where a single letter
+/// takes seconds to paint.
+constexpr double furthestZoom = 1024;
 /// The window's pixels to one of the photo's.
 constexpr double magnification = 3;
 

@@ -205,11 +205,11 @@ TEST_F(Editor, AnEndlessZoomStopsWhereThePhotoCanStillBePaintedAndBroughtBack)
     press("zoomTool");
     for (int pinches = 0; pinches < 40; ++pinches)
         phone().pinch(fitted.center(), 2);
-    EXPECT_NEAR(boxOfNamed("photo").width / fitted.width, 4096, 0.01);
+    EXPECT_NEAR(boxOfNamed("photo").width / fitted.width, 1024, 0.01);
     EXPECT_EQ(colorAt({20, 700}), red);
 
     phone().pinch(fitted.center(), 0.5);
-    EXPECT_NEAR(boxOfNamed("photo").width / fitted.width, 2048, 0.01);
+    EXPECT_NEAR(boxOfNamed("photo").width / fitted.width, 512, 0.01);
 }
 
 TEST_F(Editor, DeletingAsksFirst)
