@@ -7,6 +7,7 @@
 #include "runtime/display/Snapshot.h"
 #include "shell/G.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +17,9 @@ namespace {
 using Mode = dimensionEditorToolbox::Mode;
 
 constexpr double doubleTapZoom = 2;
+/// Of the fitted size, larger and smaller. This is far beyond any use, and short of where a single letter
+/// takes seconds to paint.
+constexpr double furthestZoom = 1024;
 /// The window's pixels to one of the photo's.
 constexpr double magnification = 3;
 
@@ -47,8 +51,11 @@ void dimensionEditorToolbox::zoomAbout(Point onStage, double factor)
 {
     if (STATUS != Mode::Zoom)
         return;
+    const Matrix view = holderSprite->matrix();
+    const double zoom = std::hypot(view.a, view.b) / ODN;
+    const double step = std::clamp(factor, 1 / (furthestZoom * zoom), furthestZoom / zoom);
     const Point center = globalToLocal(onStage);
-    holderSprite->setMatrix(holderSprite->matrix().translated(center * -1).scaled(factor).translated(center));
+    holderSprite->setMatrix(view.translated(center * -1).scaled(step).translated(center));
 }
 
 void dimensionEditorToolbox::press(Point onStage)

@@ -9,6 +9,7 @@
 #include "shell/Lang/Lang.h"
 #include "shell/Main.h"
 #include "shell/MyEvents/MyEvents.h"
+#include "shell/store/SQLClass.h"
 #include "widgets/GraphicElements/Backgrounds.h"
 
 #include <algorithm>
@@ -41,10 +42,14 @@ void dimensionEditorToolbox::addedToStage()
         return;
     }
     loadPicture(*this, Projects::photoOf(project_.id), [this](const Decoded& decoded) {
-        if (decoded.picture)
-            showPhoto(decoded.picture);
-        else
+        if (!decoded.picture) {
             Main::alertt("An error occured while reading image");
+            return;
+        }
+        showPhoto(decoded.picture);
+        // Better to hear it now than after the work is done.
+        if (!SQLClass::canSave())
+            Main::alertt(getLang("CannotSave"));
     });
 }
 

@@ -49,6 +49,11 @@ void ImageDimensionsSimpleEditToolbox::cancelit()
         leave();
 }
 
+bool ImageDimensionsSimpleEditToolbox::hasUnsavedWork() const
+{
+    return changesMade || saving_ || panels_.isOpen();
+}
+
 void ImageDimensionsSimpleEditToolbox::handleIcon(std::string_view icon)
 {
     if (icon == "lineTool")
@@ -142,7 +147,7 @@ void ImageDimensionsSimpleEditToolbox::save()
             return;
         }
         saving_ = false;
-        Main::alertt(getLang(canvas_.hasPhoto() ? "ErrorSavingProject" : "ErrorSavingWithoutImage"));
+        Projects::reportFailure(canvas_.hasPhoto() ? "ErrorSavingProject" : "ErrorSavingWithoutImage");
     });
 }
 

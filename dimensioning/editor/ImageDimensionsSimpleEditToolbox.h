@@ -17,7 +17,8 @@ public:
     /// Returns to the project list; it asks first when there are unsaved changes, and waits for a save.
     void cancelit() override;
 
-    [[nodiscard]] bool hasUnsavedWork() const { return changesMade || saving_; }
+    /// An open panel counts: it may hold a text that is being typed.
+    [[nodiscard]] bool hasUnsavedWork() const;
 
 private:
     using Mode = dimensionEditorToolbox::Mode;

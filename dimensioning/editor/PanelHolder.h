@@ -18,6 +18,8 @@ public:
             open(name, std::make_unique<Panel>(std::forward<Arguments>(arguments)...));
     }
 
+    [[nodiscard]] bool isOpen() const { return !activeOption.empty(); }
+
 private:
     void open(std::string_view name, std::unique_ptr<OptionPanel> panel);
     void close();

@@ -64,7 +64,7 @@ void PhotoImport::store(const Decoded& decoded)
 
     const auto id = Projects::create(BitmapRotation::rotateImage(decoded.picture));
     if (!id) {
-        Main::alertt(getLang("ErrorImportingImage"));
+        Projects::reportFailure("ErrorImportingImage");
         return;
     }
     G::activeDimensionImage = *id;

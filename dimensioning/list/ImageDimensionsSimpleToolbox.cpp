@@ -102,7 +102,7 @@ void ImageDimensionsSimpleToolbox::share(int id, const std::string& title)
         if (annotated.picture)
             Sharingz::shareImage(annotated.picture, title);
         else
-            Main::Toasting(getLang("ErrorReadingImage"));
+            Main::Toasting(getLang("ErrorSharingProject"));
     });
 }
 
@@ -113,7 +113,7 @@ void ImageDimensionsSimpleToolbox::askToDelete(int id)
         if (Projects::remove(id))
             Main::openImageDimensions();
         else
-            Main::alertt(getLang("ErrorDeletingProject"));
+            Projects::reportFailure("ErrorDeletingProject");
     });
 }
 

@@ -4,6 +4,7 @@
 #include "dimensioning/storage/Thumbnail.h"
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
+#include "shell/Lang/Lang.h"
 #include "shell/Main.h"
 #include "shell/Utils/FileMan.h"
 #include "shell/Utils/Texts.h"
@@ -26,6 +27,7 @@ public:
     static PictureFile thumbnail(int id) { return PictureFile{keyOf(id) + "_p"}; }
 
     [[nodiscard]] std::string locator() const { return FileMan::dimImagePath(name_).value_or(""); }
+    [[nodiscard]] bool exists() const { return !locator().empty(); }
     [[nodiscard]] std::optional<Bytes> read() const { return readFile(locator()); }
 
     [[nodiscard]] bool write(const Bytes& jpeg) const
@@ -71,12 +73,6 @@ std::optional<Encoded> encode(const Picture& picture, double quality, double thu
     return encoded;
 }
 
-std::optional<int> insertRow()
-{
-    return SQLClass::doInsertStatement(
-        {"insert into `ImageDimensions` (`description`,`elements`) values (?,?)", {"New project", "[]"}});
-}
-
 bool updateRow(const Project& project)
 {
     return SQLClass::doUpdateStatement(
@@ -88,6 +84,20 @@ bool updateRow(const Project& project)
 bool deleteRow(int id)
 {
     return SQLClass::doUpdateStatement({"delete from `ImageDimensions` where id=" + std::to_string(id)});
+}
+
+/// A database that was emptied or put back from a backup gives ids a second time. The pictures of such an id
+/// are all that is left of their project, so it is passed over.
+std::optional<int> insertRow()
+{
+    while (true) {
+        const auto id = SQLClass::doInsertStatement(
+            {"insert into `ImageDimensions` (`description`,`elements`) values (?,?)", {"New project", "[]"}});
+        if (!id || !PictureFile::photo(*id).exists())
+            return id;
+        if (!deleteRow(*id))
+            return std::nullopt;
+    }
 }
 
 void deletePictures(int id)
@@ -182,6 +192,11 @@ bool remove(int id)
         return false;
     deletePictures(id);
     return true;
+}
+
+void reportFailure(std::string_view phrase)
+{
+    Main::alertt(getLang(SQLClass::canSave() ? phrase : "CannotSave"));
 }
 
 } // namespace tindrel::Projects

@@ -40,5 +40,9 @@ std::string annotatedPictureOf(int id);
 /// The pictures go only once the row has gone.
 [[nodiscard]] bool remove(int id);
 
+/// Tells the user that one of these three has failed: with that phrase, unless the database is closed to
+/// writing for this whole run, so that trying again would be no use.
+void reportFailure(std::string_view phrase);
+
 } // namespace Projects
 } // namespace tindrel

@@ -17,6 +17,10 @@ constexpr double touchAreaAlpha = 0.01;
 /// A smaller rectangle is a detail of a drawing, which fitting to pixels would distort.
 constexpr double smallestFittedSide = 12;
 
+/// A figure that takes more pixels than this from side to side is cut down to the part in view. Qt would
+/// trace all of its outline, which for a deep zoom takes seconds.
+constexpr double largestUncutSide = 8192;
+
 QBrush brushFor(const Fill& fill)
 {
     if (!fill.gradient)
@@ -53,7 +57,8 @@ struct Shape::Figure {
 
     [[nodiscard]] bool isStroke() const { return pen.style() != Qt::NoPen; }
     [[nodiscard]] bool contains(Point point) const;
-    void paint(QPainter& painter, const Matrix& matrix) const;
+    void paint(const PaintContext& context) const;
+    void paintPartInView(const PaintContext& context) const;
     [[nodiscard]] bool paintFitted(QPainter& painter, const Matrix& matrix) const;
 };
 
@@ -66,15 +71,35 @@ bool Shape::Figure::contains(Point point) const
     return rectangle || path.contains(toQt(point));
 }
 
-void Shape::Figure::paint(QPainter& painter, const Matrix& matrix) const
+void Shape::Figure::paint(const PaintContext& context) const
 {
+    QPainter& painter = context.painter;
+    const Matrix& matrix = context.matrix;
     if (rectangle && matrix.keepsAxes() && paintFitted(painter, matrix))
         return;
+
     painter.setTransform(toQt(matrix));
-    if (isStroke())
+    if (const Rect onDevice = matrix.map(bounds);
+        std::max(onDevice.width, onDevice.height) > largestUncutSide)
+        paintPartInView(context);
+    else if (isStroke())
         painter.strokePath(path, pen);
     else
         painter.fillPath(path, brush);
+}
+
+void Shape::Figure::paintPartInView(const PaintContext& context) const
+{
+    const QTransform toDevice = toQt(context.matrix);
+    const QPainterPath whole = toDevice.map(isStroke() ? QPainterPathStroker(pen).createStroke(path) : path);
+    QPainterPath view;
+    view.addRect(context.clip.adjusted(-1, -1, 1, 1));
+    QBrush placed = isStroke() ? pen.brush() : brush;
+    if (placed.gradient())
+        placed.setTransform(toDevice);
+
+    context.painter.resetTransform();
+    context.painter.fillPath(whole.intersected(view), placed);
 }
 
 bool Shape::Figure::paintFitted(QPainter& painter, const Matrix& matrix) const
@@ -144,7 +169,7 @@ void Shape::paint(const PaintContext& context) const
 {
     for (const Figure& figure : figures_) {
         if (figure.alpha * alpha() > touchAreaAlpha && context.shows(figure.bounds))
-            figure.paint(context.painter, context.matrix);
+            figure.paint(context);
     }
 }
 

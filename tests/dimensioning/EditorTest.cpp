@@ -197,6 +197,21 @@ TEST_F(Editor, OnlyTheZoomModeMovesTheViewAndATurnFitsItAgain)
     EXPECT_THAT(sql("select rotate from ImageDimensions"), ElementsAre("0"));
 }
 
+TEST_F(Editor, AnEndlessZoomStopsWhereThePhotoCanStillBePaintedAndBroughtBack)
+{
+    openProject(R"([{"tip":"angle","x1":800,"y1":300,"x2":480,"y2":360,"x3":500,"y3":700,"lineWidth":9,
+                     "colorStyle":2}])");
+    const Rect fitted = boxOfNamed("photo");
+    press("zoomTool");
+    for (int pinches = 0; pinches < 40; ++pinches)
+        phone().pinch(fitted.center(), 2);
+    EXPECT_NEAR(boxOfNamed("photo").width / fitted.width, 1024, 0.01);
+    EXPECT_EQ(colorAt({20, 700}), red);
+
+    phone().pinch(fitted.center(), 0.5);
+    EXPECT_NEAR(boxOfNamed("photo").width / fitted.width, 512, 0.01);
+}
+
 TEST_F(Editor, DeletingAsksFirst)
 {
     openProject(R"([{"x1":100,"y1":100,"x2":100,"y2":100}, {"x1":200,"y1":500,"x2":600,"y2":500}])");

@@ -98,8 +98,10 @@ TEST_F(Import, SaysWhyThereIsNoPhoto)
     expectNoProject("ErrorReadingImage");
 
     Bytes jpeg = photo();
-    import(jpeg.substr(0, jpeg.size() / 2));
-    expectNoProject("ErrorReadingImage");
+    for (const Bytes& broken : {jpeg.substr(0, jpeg.size() / 2), Bytes("garbage"), Bytes()}) {
+        import(broken);
+        expectNoProject("ErrorReadingImage");
+    }
 
     import(jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x2A\xF8\x2A\xF8")); // claims 11000 x 11000
     expectNoProject("ErrorImageTooLarge");
@@ -155,6 +157,15 @@ TEST_F(Import, ALatePhotoDoesNotTakeThePlaceOfUnsavedWork)
     save();
     EXPECT_EQ(storedElements().size(), 1U);
     EXPECT_TRUE(showsNamed("dim_2"));
+
+    startImport();
+    phone().back();
+    choose("Dimensioning");
+    press("pen");
+    press("titleTool");
+    fillIn("Title", "half typed");
+    answerPicker({Outcome::Picked, photo()});
+    EXPECT_TRUE(shows("half typed"));
 }
 
 TEST_F(ProjectList, RowsStandOldestFirstAndGrowWithTheirTitles)
@@ -193,7 +204,7 @@ TEST_F(ProjectList, WhatCannotBeReadSaysSo)
     phone().back();
     ASSERT_TRUE(writeFile(pathOf("storage/dimensions/dim_complete_1.jpg"), "garbage"));
     press("share");
-    EXPECT_TRUE(showsPhrase("ErrorReadingImage"));
+    EXPECT_TRUE(showsPhrase("ErrorSharingProject"));
     EXPECT_FALSE(hardware().sharedPicture);
 
     phone().back();

@@ -56,6 +56,19 @@ protected:
     }
 };
 
+TEST_F(Rendering, AHugeFigureLooksInViewLikeASmallOne)
+{
+    // The stroke crosses itself in view, where a wrong fill rule would leave a hole.
+    const auto crossing = [](double reach) {
+        const std::array<Point, 4> points{{{-reach, 50}, {reach, 50}, {40, reach}, {40, -reach}}};
+        Shape shape;
+        shape.fill(Path::polygon(std::array<Point, 3>{{{-reach, 80}, {reach, 80}, {0, reach}}}), {blue, 0.5});
+        shape.stroke(Path::polyline(points), {red, 11});
+        return snapshot(shape, {.size = {100, 100}, .background = white});
+    };
+    EXPECT_LE(difference(crossing(1e6), crossing(1000)), 2);
+}
+
 TEST_F(Rendering, FillsAreEvenOddAndStrokesCountForTheSize)
 {
     auto& ring = stage().add<Shape>().fill(Path::circle({50, 50}, 40).add(Path::circle({50, 50}, 20)), {red});

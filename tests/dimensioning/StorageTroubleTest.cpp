@@ -1,0 +1,212 @@
+#include "runtime/files/Files.h"
+#include "shell/Lang/Lang.h"
+#include "shell/store/SqlConnection.h"
+#include "tests/dimensioning/DimensioningTest.h"
+#include "tests/support/FullDisk.h"
+
+namespace tindrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+/// Begins on the list, with one saved project of one line.
+class StorageTrouble : public DimensioningTest {
+protected:
+    void SetUp() override
+    {
+        DimensioningTest::SetUp();
+        openProject(R"([{"x1":200,"y1":500,"x2":600,"y2":500,"textSize":30,"textDesc":"2 m"}])");
+        save();
+        files_ = storedFiles();
+        rows_ = rows();
+    }
+
+    Lines rows() { return sql("select * from ImageDimensions"); }
+    Bytes database() { return readFile(fileLocator(databasePath())).value(); }
+
+    /// Another program's hold on the database, for as long as the connection lives.
+    SqlConnection lock(std::string kind)
+    {
+        SqlConnection other(databasePath(), SqlConnection::Mode::Write);
+        EXPECT_TRUE(other.run({"BEGIN " + kind}) && other.run({"select * from ImageDimensions"}));
+        return other;
+    }
+
+    void expectMessage(std::string_view phrase)
+    {
+        EXPECT_THAT(texts("Level5"), ElementsAre(getLang(phrase), "OK"));
+        EXPECT_FALSE(isBusy());
+        EXPECT_TRUE(storedFiles() == files_);
+        choose("OK");
+    }
+
+    void drawALine()
+    {
+        press("lineTool");
+        draw({{100, 100}, {500, 100}});
+    }
+
+    void deleteProject()
+    {
+        press("trashcan");
+        choose("Yes");
+    }
+
+    void expectSharingWorks()
+    {
+        press("share");
+        EXPECT_THAT(log(), Contains("share New project 960 720"));
+    }
+
+    /// From the list, with a database that can be read but not written. It ends in the editor, with a line
+    /// that is still to be saved.
+    void expectEveryWriteToFail()
+    {
+        import(photo());
+        expectMessage("ErrorImportingImage");
+        deleteProject();
+        expectMessage("ErrorDeletingProject");
+        expectSharingWorks();
+
+        press("pen");
+        EXPECT_TRUE(shows("2 m"));
+        drawALine();
+        save();
+        expectMessage("ErrorSavingProject");
+    }
+
+    void expectTheSaveToSucceedNow()
+    {
+        EXPECT_EQ(rows(), rows_);
+        save();
+        EXPECT_EQ(storedElements().size(), 2U);
+    }
+
+    std::map<std::string, Bytes> files_;
+    Lines rows_;
+};
+
+TEST_F(StorageTrouble, AFullDiskLosesNothing)
+{
+    {
+        const FullDisk disk;
+        expectEveryWriteToFail();
+    }
+    expectTheSaveToSucceedNow();
+}
+
+TEST_F(StorageTrouble, ADatabaseThatAnotherProgramIsReadingLosesNothing)
+{
+    // Each write gets as far as its commit.
+    {
+        const SqlConnection other = lock("DEFERRED");
+        expectEveryWriteToFail();
+    }
+    expectTheSaveToSucceedNow();
+}
+
+TEST_F(StorageTrouble, ADatabaseLockedEvenForReadingLosesNothing)
+{
+    SqlConnection other = lock("EXCLUSIVE");
+    expectSharingWorks();
+    press("pen");
+    expectMessage("ErrorReadingProject");
+    phone().back();
+    expectMessage("ErrorReadingProjects");
+
+    other = {};
+    phone().back();
+    choose("Dimensioning");
+    press("pen");
+    drawALine();
+    other = lock("EXCLUSIVE");
+    save();
+    expectMessage("ErrorSavingProject");
+
+    other = {};
+    expectTheSaveToSucceedNow();
+}
+
+TEST_F(StorageTrouble, ADatabaseDamagedWhileTheAppRunsIsNotWrittenTo)
+{
+    const Bytes garbage(database().size(), 'x');
+    ASSERT_TRUE(writeFile(databasePath(), garbage));
+    import(photo());
+    expectMessage("ErrorImportingImage");
+    deleteProject();
+    expectMessage("ErrorDeletingProject");
+    press("pen");
+    expectMessage("ErrorReadingProject");
+    EXPECT_TRUE(database() == garbage);
+}
+
+TEST_F(StorageTrouble, WhatADamagedDatabaseStillHoldsCanBeSeenAndSharedButNotChanged)
+{
+    const auto pageSize = std::stoul(sql("pragma page_size").at(0));
+    const auto page = std::stoul(sql("select rootpage from sqlite_master where name='version'").at(0));
+    const Bytes torn = database().replace((page - 1) * pageSize, pageSize, pageSize, 'x');
+    ASSERT_TRUE(writeFile(databasePath(), torn));
+    restart();
+    expectMessage("CannotSave");
+
+    choose("Dimensioning");
+    import(photo());
+    expectMessage("CannotSave");
+    deleteProject();
+    expectMessage("CannotSave");
+    expectSharingWorks();
+
+    press("pen");
+    expectMessage("CannotSave");
+    EXPECT_TRUE(shows("2 m"));
+    drawALine();
+    save();
+    expectMessage("CannotSave");
+    EXPECT_TRUE(database() == torn);
+}
+
+TEST_F(StorageTrouble, PicturesThatOutliveTheirDatabaseAreNotOverwritten)
+{
+    ASSERT_TRUE(writeFile(databasePath(), ""));
+    openList();
+    import(photo({80, 60}));
+    EXPECT_THAT(rows(), ElementsAre("2|New project|[]|0"));
+    EXPECT_THAT(storedFiles(), IsSupersetOf(files_));
+}
+
+TEST_F(StorageTrouble, ACutOffAnnotatedPictureIsNotSharedAndASaveRenewsIt)
+{
+    Bytes& annotated = files_.at("dim_complete_1.jpg");
+    annotated.resize(annotated.size() / 2);
+    ASSERT_TRUE(writeFile(pathOf("storage/dimensions/dim_complete_1.jpg"), annotated));
+    press("share");
+    EXPECT_TRUE(showsPhrase("ErrorSharingProject"));
+    EXPECT_FALSE(hardware().sharedPicture);
+
+    wait(5s);
+    press("pen");
+    save();
+    expectSharingWorks();
+}
+
+TEST_F(StorageTrouble, ACutOffPhotoCostsNeitherTheMarksNorTheAnnotatedPicture)
+{
+    Bytes& cutOff = files_.at("dim_1.jpg");
+    cutOff.resize(cutOff.size() / 2);
+    ASSERT_TRUE(writeFile(pathOf("storage/dimensions/dim_1.jpg"), cutOff));
+    press("pen");
+    expectMessage("An error occured while reading image");
+    save();
+    expectMessage("ErrorSavingWithoutImage");
+    EXPECT_EQ(rows(), rows_);
+
+    phone().back();
+    expectSharingWorks();
+    deleteProject();
+    EXPECT_THAT(storedFiles(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace tindrel
