@@ -14,7 +14,7 @@ install_packages() {
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install --yes --no-install-recommends "${missing[@]}"
+        apt-get install --yes --no-remove --no-install-recommends "${missing[@]}"
 }
 
 # build PRESET [OPTION...]: configures the first time, then builds what has changed.
