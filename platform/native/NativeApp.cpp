@@ -1,11 +1,12 @@
 #include "platform/native/NativeApp.h"
 
+#include "platform/native/MediaBackend.h"
 #include "platform/native/NativeDevices.h"
 #include "platform/native/window/AppWindow.h"
 #include "runtime/files/PictureFiles.h"
 #include "runtime/qt/Conversions.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
@@ -90,11 +91,13 @@ private:
 
 int run(std::string_view name, const Action& launch)
 {
+    chooseMediaBackend();
+
     // Qt is shown no command line: the program takes no options.
     QByteArray program = toQt(name).toLower().toUtf8();
     int argc = 1;
     std::array<char*, 2> argv{program.data(), nullptr};
-    const QGuiApplication application(argc, argv.data());
+    const QApplication application(argc, argv.data()); // with widgets, for the file dialogs
     QGuiApplication::setApplicationName(program);
     QGuiApplication::setDesktopFileName(program);
     QGuiApplication::setApplicationDisplayName(toQt(name));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include <functional>
+
+namespace tindrel::native {
+
+/// One interface of an object on D-Bus. `QDBusInterface` would wait for the service to describe itself.
+struct BusObject {
+    QString service;
+    QString path;
+    QString interface;
+
+    [[nodiscard]] QDBusMessage call(const QString& method, const QVariantList& arguments = {}) const;
+};
+
+using BusHandler = std::function<void(const QDBusMessage&)>;
+
+/// Whether the service is on the session bus, or can be started there. Asks only the bus itself.
+bool sessionOffers(const QString& service);
+
+/// Calls on the session bus without waiting. The reply or the error comes as a later event, unless
+/// `context` has gone by then.
+void callAsync(const QDBusMessage& call, QObject& context, BusHandler replied);
+
+/// Hears a signal on the session bus for as long as it lives.
+class BusListener final : public QObject {
+    Q_OBJECT
+
+public:
+    BusListener(const BusObject& sender, const QString& signal, BusHandler handler);
+
+private:
+    Q_SLOT void hear(const QDBusMessage& message);
+
+    BusHandler handler_;
+};
+
+} // namespace tindrel::native
