@@ -20,4 +20,9 @@ std::string TemporaryFolder::path() const
     return folder_->path().toStdString();
 }
 
+void TemporaryFolder::keep()
+{
+    folder_->setAutoRemove(false);
+}
+
 } // namespace tindrel::sim

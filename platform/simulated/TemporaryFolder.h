@@ -14,6 +14,8 @@ public:
     ~TemporaryFolder();
 
     [[nodiscard]] std::string path() const;
+    /// Leaves the folder in place after all.
+    void keep();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;

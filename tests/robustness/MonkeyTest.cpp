@@ -68,7 +68,13 @@ void PrintTo(const Outing& outing, std::ostream* out)
 
 class MonkeyTest : public AppTest, public testing::WithParamInterface<Outing> {
 protected:
-    /// The script and its pictures stay behind after a crash, since nothing then cleans up.
+    /// After a failure, as after a crash, the script and its pictures stay behind.
+    void TearDown() override
+    {
+        if (HasFailure())
+            keepData();
+    }
+
     std::vector<std::string> writePictures()
     {
         const Picture view = phone().screenshot();
@@ -122,7 +128,7 @@ TEST_P(MonkeyTest, NeverBreaksTheApp)
 {
     const auto seed = static_cast<unsigned>(GetParam().screen.width * GetParam().screen.height);
     Monkey monkey(seed, writePictures());
-    std::cout << "After a crash, the script is " << script() << std::endl;
+    std::cout << "After a failure, the script is " << script() << std::endl;
 
     // Any change to the app sends the monkey another way, so an unlucky one gets some more visits.
     const Lines goals = effort(0, 1) == 1 ? everyScreenAndPanel : Lines{"ImageDimensionsSimpleEditToolbox"};
@@ -139,7 +145,7 @@ TEST_P(MonkeyTest, NeverBreaksTheApp)
 
         EXPECT_TRUE(monkey.goHome());
         expectAWorkingHomeScreen();
-        ASSERT_FALSE(HasFailure()) << readFile(fileLocator(script())).value_or("");
+        ASSERT_FALSE(HasFailure());
     }
 
     for (const std::string& place : goals)

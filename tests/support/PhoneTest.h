@@ -30,6 +30,8 @@ protected:
 
     /// A path in the data folder, such as "storage/dimensions".
     [[nodiscard]] std::string pathOf(std::string_view name) const;
+    /// Leaves the data folder behind for a person to look at.
+    void keepData() { data_.keep(); }
 
     /// The visible texts, in paint order: of one layer, or of all.
     Lines texts(std::string_view layer = "");

@@ -187,9 +187,9 @@ void AppWindow::keyPressEvent(QKeyEvent* event)
         keyBindings, [&](const KeyBinding& any) { return event->matches(any.sequence); });
 
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
-        // A key that is held down would close screen after screen, and then the app.
+        // As on a phone, it first ends the typing. Held down, it would close screen after screen.
         if (!event->isAutoRepeat())
-            keyboard.pressBack();
+            keyboard.edited() ? keyboard.close() : keyboard.pressBack();
     } else if (event->key() == Qt::Key_Backspace) {
         keyboard.press(EditKey::Backspace);
     } else if (binding != std::end(keyBindings)) {
