@@ -22,8 +22,10 @@ if(TINDREL_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
-    add_library(sanitizer_options STATIC ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
-    link_libraries($<LINK_LIBRARY:WHOLE_ARCHIVE,sanitizer_options>)
+    # An object library's objects go to each target that links it directly and no further, so every
+    # program holds the options once, however many of the static libraries it links.
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_options>)
 endif()
 
 # sources_below(<variable> <folder>...): every .cpp file in the folders and their sub-folders.
