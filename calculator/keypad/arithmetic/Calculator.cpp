@@ -39,8 +39,9 @@ Calculator::FeetAndInches Calculator::canFtInRun() const
 {
     if (isCalcFinal)
         return FeetAndInches::ShowResult;
-    const bool wholeFeet =
-        items_.getLastType() == TokenKind::Number && items_.getLastValue().find('.') == std::string::npos;
+    // A result set as an exponent, such as 1e-7, is no number of whole feet either.
+    const bool wholeFeet = items_.getLastType() == TokenKind::Number &&
+                           items_.getLastValue().find_first_of(".e") == std::string::npos;
     return wholeFeet ? FeetAndInches::AddInches : FeetAndInches::Nothing;
 }
 

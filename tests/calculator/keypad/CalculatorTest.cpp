@@ -156,6 +156,7 @@ TEST(Calculator, InchesLengthenWholeFeet)
     using enum Calculator::FeetAndInches;
     EXPECT_EQ(Desk{"8 = x 2"}.calculator.canFtInRun(), AddInches);
     EXPECT_EQ(Desk{"5.5"}.calculator.canFtInRun(), Nothing);
+    EXPECT_EQ(Desk{"1 ÷ 10000000 = x C"}.calculator.canFtInRun(), Nothing);
     EXPECT_EQ(Desk{"5.5 ="}.calculator.canFtInRun(), ShowResult);
 }
 
