@@ -8,21 +8,19 @@
 namespace tindrel {
 namespace {
 
-/// The first control point of a curve that goes on smoothly from the path's last one.
-Point mirroredControl(const Path& path, Point current)
+/// The first control point of a curve that goes on smoothly from the one that the last command drew, if any.
+Point mirroredControl(const Path& path, Point current, bool afterCurve)
 {
-    const auto segments = path.segments();
-    const bool afterCurve = !segments.empty() && segments.back().verb == Path::Verb::Cubic;
-    return afterCurve ? current * 2 - segments.back().control2 : current;
+    return afterCurve ? current * 2 - path.segments().back().control2 : current;
 }
 
 /// Adds the command's segment to the path, and gives the current point after it.
-Point follow(const pathCommand& command, Point current, ShortCurve shortCurve, Path& path)
+Point follow(const pathCommand& command, Point current, bool afterCurve, ShortCurve shortCurve, Path& path)
 {
     const bool relative = command.t >= 'a';
     const char letter = relative ? static_cast<char>(command.t - 'a' + 'A') : command.t;
     const Point origin = relative ? current : Point{};
-    const Point smoothControl = mirroredControl(path, current);
+    const Point smoothControl = mirroredControl(path, current, afterCurve);
     const std::vector<double> numbers = command.numbers();
     const auto point = [&](std::size_t i) { return origin + Point{numbers[2 * i], numbers[2 * i + 1]}; };
 
@@ -66,8 +64,12 @@ Path pathFromData(std::string_view data, ShortCurve shortCurve)
 {
     Path path;
     Point current;
-    for (const pathCommand& command : readSVGPath(data))
-        current = follow(command, current, shortCurve, path);
+    bool afterCurve = false;
+    for (const pathCommand& command : readSVGPath(data)) {
+        const std::size_t before = path.segments().size();
+        current = follow(command, current, afterCurve, shortCurve, path);
+        afterCurve = path.segments().size() > before && path.segments().back().verb == Path::Verb::Cubic;
+    }
     return path;
 }
 

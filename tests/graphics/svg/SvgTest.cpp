@@ -87,6 +87,8 @@ TEST_F(SvgDrawing, OutlinesRunWhereTheirElementsSay)
         {R"(polyline points="10,10 110,10 110,110")", {110, 60}, {60, 60}},
         // The second curve mirrors the first, so it peaks 60 below the axis.
         {R"(path d="M0,100C0,20,100,20,100,100s100,80,100,0")", {150, 160}, {150, 135}},
+        // After a Z, which draws nothing, the next curve has no curve before it to mirror.
+        {R"(path d="M0,100C0,20,100,20,100,100Zs100,80,100,0")", {150, 130}, {150, 160}},
         {R"-(ellipse cx="50" cy="50" rx="40" ry="20" transform="matrix(1 0 0 1 100 0)")-",
          {190, 50},
          {90, 50}},
