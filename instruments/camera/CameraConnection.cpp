@@ -31,9 +31,12 @@ void CameraConnection::setFlash(Flash what)
     if (!_device)
         return;
 
-    if (!_device->hasTorch())
-        trace("Torch not supported");
-    else if (what == Flash::Blinking)
+    if (!_device->hasTorch()) {
+        if (what != Flash::Off)
+            trace("Torch not supported");
+        return;
+    }
+    if (what == Flash::Blinking)
         fTimer = every(blinkInterval, [this, lit = false]() mutable { _device->setTorch(lit = !lit); });
     else
         _device->setTorch(what == Flash::On);
