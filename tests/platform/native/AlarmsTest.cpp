@@ -5,10 +5,22 @@
 #include <QDateTime>
 #include <QDirIterator>
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace tindrel::native {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
+
+/// What an open file of this process is: a path, or such as "pipe:[1234]".
+std::string fileOf(const std::filesystem::path& descriptor)
+{
+    std::error_code gone;
+    return std::filesystem::read_symlink(descriptor, gone).string();
+}
 
 /// With a real notification server on a display of its own.
 class AlarmsTest : public testing::Test {
@@ -45,6 +57,21 @@ protected:
                 running += contentsOf(process.next() + "/cmdline").contains(loginFolder("alarms").toUtf8());
             return running == count;
         });
+    }
+
+    /// The open files of the one helper that runs.
+    static std::vector<std::string> helperFiles()
+    {
+        std::vector<std::string> files;
+        for (QDirIterator process("/proc", {"[0-9]*"}, QDir::Dirs); process.hasNext();) {
+            const std::filesystem::path folder = process.next().toStdString();
+            if (!contentsOf(QString::fromStdString(folder / "cmdline"))
+                     .contains(loginFolder("alarms").toUtf8()))
+                continue;
+            for (const auto& descriptor : std::filesystem::directory_iterator(folder / "fd", {}))
+                files.push_back(fileOf(descriptor.path()));
+        }
+        return files;
     }
 
     [[nodiscard]] static bool shownComeTo(int count)
@@ -100,6 +127,20 @@ TEST_F(AlarmsTest, SelectingTheNotificationEndsTheAlarmAndTellsTheApp)
     EXPECT_EQ(selections.take(), 355);
     EXPECT_TRUE(shownComeTo(0));
     EXPECT_TRUE(helpersComeTo(0));
+}
+
+TEST_F(AlarmsTest, TheHelperHoldsNoneOfTheFilesThatTheAppWasGiven)
+{
+    // Such as a pipe of whatever started the app, which would stay open for as long as the countdown runs.
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    const std::string inherited = fileOf("/proc/self/fd/" + std::to_string(pipe[0]));
+
+    setAlarm(355, 1h, "Pending");
+    ASSERT_TRUE(helpersComeTo(1));
+    EXPECT_THAT(helperFiles(), Not(Contains(inherited)));
+    for (const int end : pipe)
+        ::close(end);
 }
 
 TEST_F(AlarmsTest, TheHelperDoesNotOutstayTheServer)

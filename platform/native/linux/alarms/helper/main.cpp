@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 
+#include <unistd.h>
+
 namespace tindrel::native {
 namespace {
 
@@ -46,6 +48,8 @@ int keepAlarm(const QString& path)
 
 int main(int argc, char** argv)
 {
+    // It may wait for hours, and must not hold open what the app had been given, such as a terminal's pipe.
+    close_range(STDERR_FILENO + 1, ~0U, 0);
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2) {
