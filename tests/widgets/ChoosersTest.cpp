@@ -13,7 +13,9 @@ using Choosers = WidgetTest;
 
 TEST_F(Choosers, ASliderStaysInItsRangeAndRoundsHalvesUp)
 {
-    auto& slider = place<sliderz>({0, 100}, sliderz::Options{.min = 1, .max = 8, .init = 1, .w = 64 + 280});
+    auto& slider = place<sliderz>(
+        {0, 100}, sliderz::Options{.min = 1, .max = 8, .init = 1, .l = "x 1", .r = "x 8", .w = 64 + 280});
+    EXPECT_FALSE(boxOf("x 1").intersects(boxOfNamed("knob")));
     note(slider, SliderzEvents::VALUE_CHANGED, &SliderzEvents::newValue);
     note(slider, SliderzEvents::VALUE_COMPLETED, &SliderzEvents::newValue);
     phone().down({32, 118});

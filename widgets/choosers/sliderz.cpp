@@ -18,11 +18,12 @@ sliderz::sliderz(const Options& options) : value_(options.init)
 
     add(drawRectangleBordered(travel.x, travel.y - thickness / 2, travel.width, thickness, 0xBBBBBB, 0xDDDDDD,
                               G::SIZE(1)));
+    // The end labels stand below the knob, which would hide one of them at either end of the track.
     for (const auto& [label, side] : {std::pair{options.l, Align::Left}, {options.r, Align::Right}}) {
         if (!label.empty()) {
             makePosition(add(BOX::classicTextSingleLine(
                              {.txt = label, .w = travel.width, .Siz = G::SIZE(16), .Ali = side})),
-                         travel.x, travel.y + thickness / 2);
+                         travel.x, knobSize.y + thickness / 2);
         }
     }
 
