@@ -88,6 +88,9 @@ void Monkey::act()
 
     if (below(6) == 0)
         run("paint");
+    // Some things show only for a moment, or only while a finger is held down.
+    std::vector<Control> unused;
+    survey(phone_->runtime().stage(), "", unused);
     for (const sim::LogEntry& entry : phone_->takeLog()) {
         if (entry.what == "screen-view")
             seen_.insert(entry.line());
@@ -96,6 +99,7 @@ void Monkey::act()
 
 bool Monkey::goHome()
 {
+    finger_.reset();
     run("up 0 0");
     for (int attempt = 0; attempt < 12 && !phone_->hasQuit(); ++attempt) {
         run("pick cancel");
@@ -176,8 +180,11 @@ Point Monkey::aim()
 
 std::string Monkey::pointerCommand()
 {
+    if (finger_)
+        return holdOn();
     const int dice = below(100);
-    const std::string from = words(dice % 12 == 0 ? anywhere() : aim());
+    const Point start = dice % 12 == 0 ? anywhere() : aim();
+    const std::string from = words(start);
     if (dice < 76)
         return "tap " + from;
     if (dice < 92) {
@@ -186,7 +193,18 @@ std::string Monkey::pointerCommand()
     }
     if (dice < 94)
         return concat("pinch ", from, " ", numberText(oneOf(std::array{0.05, 0.5, 1.5, 4.0})));
-    return concat(oneOf(std::array{"down ", "move ", "up "}), from);
+    finger_ = start;
+    return "down " + from;
+}
+
+std::string Monkey::holdOn()
+{
+    if (below(3) == 0)
+        return "up " + words(*std::exchange(finger_, std::nullopt));
+    const auto [width, height] = phone_->runtime().stage().size();
+    const Point moved = *finger_ + Point{below(201) - 100.0, below(201) - 100.0};
+    finger_ = Point{std::clamp(moved.x, 0.0, width - 1.0), std::clamp(moved.y, 0.0, height - 1.0)};
+    return "move " + words(*finger_);
 }
 
 std::string Monkey::deviceCommand()

@@ -38,6 +38,7 @@ private:
     [[nodiscard]] std::optional<Point> reach(DisplayObject& object);
     Point aim();
     [[nodiscard]] std::string pointerCommand();
+    [[nodiscard]] std::string holdOn();
     [[nodiscard]] std::string deviceCommand();
     [[nodiscard]] std::string textToType();
 
@@ -56,6 +57,8 @@ private:
     std::ofstream script_;
     std::map<std::string, int> uses_;
     std::set<std::string> seen_;
+    /// Where a finger is held down from one act to the next.
+    std::optional<Point> finger_;
 };
 
 } // namespace tindrel
