@@ -24,6 +24,35 @@ std::string fitForField(std::string_view text, bool multiline)
     return fit;
 }
 
+bool beginsACharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
+/// The UTF-16 units of the character that begins with this byte: two beyond the basic plane.
+long unitsOf(char lead)
+{
+    return static_cast<unsigned char>(lead) >= 0xF0 ? 2 : 1;
+}
+
+/// The place that many UTF-16 units after `offset`, or before it when negative, in whole characters.
+std::size_t offsetBy(std::string_view text, std::size_t offset, long units)
+{
+    while (units < 0 && offset > 0) {
+        do
+            --offset;
+        while (offset > 0 && !beginsACharacter(text[offset]));
+        units += unitsOf(text[offset]);
+    }
+    while (units > 0 && offset < text.size()) {
+        units -= unitsOf(text[offset]);
+        do
+            ++offset;
+        while (offset < text.size() && !beginsACharacter(text[offset]));
+    }
+    return offset;
+}
+
 } // namespace
 
 Keyboard::Keyboard(Stage& stage) : stage_(stage)
@@ -116,6 +145,15 @@ void Keyboard::press(EditKey key, bool extendSelection)
     default:
         return moveCaret(key, extendSelection);
     }
+}
+
+void Keyboard::eraseAroundCaret(long start, long length)
+{
+    if (!edited() || length <= 0)
+        return;
+    const std::string& text = focused_->text();
+    const std::size_t begin = offsetBy(text, focused_->selection().caret, start);
+    replace({begin, offsetBy(text, begin, length)}, "");
 }
 
 void Keyboard::pressBack()

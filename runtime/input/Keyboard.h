@@ -58,6 +58,9 @@ public:
     void compose(std::string_view text);
     [[nodiscard]] bool isComposing() const { return composedLength_ > 0; }
     void press(EditKey key, bool extendSelection = false);
+    /// Deletes the stretch that an input method names in order to replace it: `length` from `start`, both
+    /// counted from the caret in UTF-16 units, as input methods count.
+    void eraseAroundCaret(long start, long length);
     /// The user has put the soft keyboard away.
     void close() { focus(nullptr); }
     void pressBack();

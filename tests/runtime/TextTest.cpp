@@ -109,6 +109,12 @@ TEST_F(Text, AnInputFieldIsEdited)
     keyboard().press(EditKey::Delete);
     EXPECT_EQ(field.text(), "😀r< n");
 
+    // An input method counts in UTF-16, where the emoji is two units.
+    keyboard().press(EditKey::End);
+    keyboard().press(EditKey::Left);
+    keyboard().eraseAroundCaret(-5, 4);
+    EXPECT_EQ(field.text(), " n");
+
     phone().drag({3, 25}, {190, 25}, 100ms);
     keyboard().compose("k");
     keyboard().compose("ka");

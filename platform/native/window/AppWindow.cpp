@@ -229,8 +229,7 @@ void AppWindow::takeComposition(const QInputMethodEvent& event)
     if (keyboard.isComposing())
         keyboard.type("");
     // Soft keyboards delete, and correct the word before the caret, by replacing what lies before it.
-    for (int i = 0; i < event.replacementLength(); ++i)
-        keyboard.press(i < -event.replacementStart() ? EditKey::Backspace : EditKey::Delete);
+    keyboard.eraseAroundCaret(event.replacementStart(), event.replacementLength());
 
     if (!event.commitString().isEmpty())
         keyboard.type(event.commitString().toStdString());
