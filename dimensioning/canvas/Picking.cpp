@@ -55,8 +55,9 @@ double distanceFromCenter(Point touch, const DimensionElement& callout)
 double pickLine(const DimensionElement& line, Point touch, const Tolerances& tolerances)
 {
     const double away = distanceFromPath(touch, line.p1(), line.p2());
-    return tolerances.reachesLine(away) && isNear(touch, line.p1(), line.p2(), tolerances) ? away
-                                                                                           : outOfReach;
+    if (!tolerances.reachesLine(away) || !isNear(touch, line.p1(), line.p2(), tolerances))
+        return outOfReach;
+    return away;
 }
 
 double pickAngle(const DimensionElement& angle, Point touch, const Tolerances& tolerances)
@@ -64,7 +65,9 @@ double pickAngle(const DimensionElement& angle, Point touch, const Tolerances& t
     const double away = distanceFromPath3(touch, angle);
     const bool beside = isNear(touch, angle.p1(), angle.p2(), tolerances) ||
                         (angle.hasP3() && isNear(touch, angle.p2(), angle.p3(), tolerances));
-    return tolerances.reachesLine(away) && beside ? away : outOfReach;
+    if (!tolerances.reachesLine(away) || !beside)
+        return outOfReach;
+    return away;
 }
 
 /// From outside its box: by a corner or by a pointer's end.

@@ -76,7 +76,7 @@ void dimensionEditorToolbox::rotateImage()
 
 void dimensionEditorToolbox::fitPhoto()
 {
-    const Rect area(0, 0, G::M.PROJW, G::M.PROJH - G::headerTotalHeight);
+    const Rect area{0, 0, G::M.PROJW, G::M.PROJH - G::headerTotalHeight};
     const FittedView view = fitView(photo_.size(), project_.rotate, area);
     ODN = view.scale;
     holderSprite->setMatrix(view.matrix);

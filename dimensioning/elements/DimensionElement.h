@@ -42,9 +42,9 @@ struct DimensionElement {
 
     [[nodiscard]] Kind kind() const;
 
-    [[nodiscard]] Point p1() const { return Point(x1, y1); }
-    [[nodiscard]] Point p2() const { return Point(x2, y2); }
-    [[nodiscard]] Point p3() const { return Point(x3, y3); }
+    [[nodiscard]] Point p1() const { return pixel(x1, y1); }
+    [[nodiscard]] Point p2() const { return pixel(x2, y2); }
+    [[nodiscard]] Point p3() const { return pixel(x3, y3); }
     [[nodiscard]] bool hasP2() const { return x2 != unset; }
     [[nodiscard]] bool hasP3() const { return x3 != unset; }
 
@@ -56,6 +56,9 @@ struct DimensionElement {
     void setPoint(int number, Point place);
 
     friend bool operator==(const DimensionElement&, const DimensionElement&) = default;
+
+private:
+    static Point pixel(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 };
 
 using DimensionElements = std::vector<DimensionElement>;

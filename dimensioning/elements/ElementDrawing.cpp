@@ -8,8 +8,9 @@
 #include "shell/G.h"
 #include "shell/Utils/Utilities.h"
 
+#include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <span>
 
 namespace tindrel {
 namespace {
@@ -131,7 +132,8 @@ void Draughtsman::lineStroke(Shape& shape, const EndStyle& style, double length)
     const std::vector<Piece> pieces = strokePieces(whole, element_.lineType, pen_.width);
     for (std::size_t first = 0; first < pieces.size(); first += piecesPerPath) {
         Path path;
-        for (const auto [from, to] : pieces | std::views::drop(first) | std::views::take(piecesPerPath))
+        for (const auto [from, to] :
+             std::span(pieces).subspan(first, std::min(piecesPerPath, pieces.size() - first)))
             path.moveTo({from, 0}).lineTo({to, 0});
         shape.stroke(path, pen_);
     }

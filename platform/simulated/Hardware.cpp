@@ -40,7 +40,7 @@ struct SimulatedSound final : Simulated<SoundService> {
         hardware.log.push_back({"sound", {{"file", std::string{locator.substr(locator.find('/') + 1)}}}});
         ++hardware.soundsPlaying;
         const Connection end = owner.after(soundLength, [done] { done({}); });
-        const Connection playing = owner.connect([this, end] {
+        Connection playing = owner.connect([this, end] {
             end.cancel();
             --hardware.soundsPlaying;
         });

@@ -73,8 +73,8 @@ Connection tween(Owner& owner, DisplayObject& target, Property property, double 
 {
     stopTween(target, property);
     const Accessors access = accessorsOf(property);
-    const Connection running = animate(owner, (target.*access.get)(), to, timing,
-                                       [&target, access](double value) { (target.*access.set)(value); });
+    Connection running = animate(owner, (target.*access.get)(), to, timing,
+                                 [&target, access](double value) { (target.*access.set)(value); });
 
     target.share(running);
     runningTweens().push_back({&target, property, running});

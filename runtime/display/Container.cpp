@@ -39,7 +39,8 @@ Rect Container::measure() const
 void Container::adopt(std::size_t index, std::unique_ptr<DisplayObject> child)
 {
     assert(index <= children_.size());
-    DisplayObject& added = **children_.insert(children_.begin() + index, std::move(child));
+    DisplayObject& added =
+        **children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     added.parent_ = this;
     forgetContent();
 

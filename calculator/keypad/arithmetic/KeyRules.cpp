@@ -4,7 +4,6 @@
 #include "shell/Utils/Texts.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace tindrel {
 namespace {
@@ -25,10 +24,10 @@ bool worksOnResult(std::string_view key)
 
 bool hasOpenAsLastBracket(const Formula& formula)
 {
-    const auto backwards = formula | std::views::reverse;
-    const auto bracket = std::ranges::find_if(
-        backwards, [](const formulaItem& token) { return token.typ == Open || token.typ == Close; });
-    return bracket != backwards.end() && bracket->typ == Open;
+    const auto bracket = std::find_if(formula.rbegin(), formula.rend(), [](const formulaItem& token) {
+        return token.typ == Open || token.typ == Close;
+    });
+    return bracket != formula.rend() && bracket->typ == Open;
 }
 
 } // namespace
