@@ -61,6 +61,17 @@ struct Outing {
     std::string_view without;
 };
 
+/// Without analytics no screen view is reported, and the help pages are known by their class alone.
+Lines goalsOf(const Outing& outing)
+{
+    if (outing.without.find("analytics") == std::string_view::npos)
+        return everyScreenAndPanel;
+    Lines goals{"helpScene"};
+    std::ranges::copy_if(everyScreenAndPanel, std::back_inserter(goals),
+                         [](const std::string& goal) { return !goal.starts_with("screen-view"); });
+    return goals;
+}
+
 void PrintTo(const Outing& outing, std::ostream* out)
 {
     *out << outing.name;
@@ -131,9 +142,9 @@ TEST_P(MonkeyTest, NeverBreaksTheApp)
     std::cout << "After a failure, the script is " << script() << std::endl;
 
     // Any change to the app sends the monkey another way, so an unlucky one gets some more visits.
-    const Lines goals = effort(0, 1) == 1 ? everyScreenAndPanel : Lines{"ImageDimensionsSimpleEditToolbox"};
+    const Lines goals = effort(0, 1) == 1 ? goalsOf(GetParam()) : Lines{"ImageDimensionsSimpleEditToolbox"};
     const auto reached = [&](const std::string& place) { return monkey.seen().contains(place); };
-    constexpr int spareEvents = 8 * eventsPerVisit;
+    const int spareEvents = effort(8, 60) * eventsPerVisit;
 
     for (int events = effort(4, 100) * eventsPerVisit;
          events > (std::ranges::all_of(goals, reached) ? 0 : -spareEvents);) {
