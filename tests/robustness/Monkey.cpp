@@ -187,11 +187,11 @@ std::string Monkey::pointerCommand()
     const std::string from = words(start);
     if (dice < 76)
         return "tap " + from;
-    if (dice < 92) {
+    if (dice < 84) {
         const std::string to = words(anywhere());
         return concat("drag ", from, " ", to, " ", std::to_string(below(600)));
     }
-    if (dice < 94)
+    if (dice < 86)
         return concat("pinch ", from, " ", numberText(oneOf(std::array{0.05, 0.5, 1.5, 4.0})));
     finger_ = start;
     return "down " + from;
