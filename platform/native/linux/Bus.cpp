@@ -2,17 +2,9 @@
 
 #include <QDBusPendingCallWatcher>
 
-#include <algorithm>
-#include <array>
 #include <memory>
 
 namespace tindrel::native {
-namespace {
-
-/// The bus answers within a millisecond. This only keeps a broken one from hanging the app.
-constexpr int busTimeoutMs = 2000;
-
-} // namespace
 
 QDBusMessage BusObject::call(const QString& method, const QVariantList& arguments) const
 {
@@ -21,13 +13,20 @@ QDBusMessage BusObject::call(const QString& method, const QVariantList& argument
     return message;
 }
 
-bool sessionOffers(const QString& service)
+void askWhetherSessionOffers(const QString& service, QObject& context,
+                             const std::function<void(bool)>& answer)
 {
     const BusObject bus{"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus"};
-    return std::ranges::any_of(std::array{"ListNames", "ListActivatableNames"}, [&](const char* list) {
-        const auto reply = QDBusConnection::sessionBus().call(bus.call(list), QDBus::Block, busTimeoutMs);
+    const auto names = [service](const QDBusMessage& reply) {
         return reply.type() == QDBusMessage::ReplyMessage &&
                reply.arguments().value(0).toStringList().contains(service);
+    };
+    callAsync(bus.call("ListNames"), context, [=, &context](const QDBusMessage& running) {
+        if (names(running))
+            answer(true);
+        else
+            callAsync(bus.call("ListActivatableNames"), context,
+                      [=](const QDBusMessage& startable) { answer(names(startable)); });
     });
 }
 

@@ -18,8 +18,10 @@ struct BusObject {
 
 using BusHandler = std::function<void(const QDBusMessage&)>;
 
-/// Whether the service is on the session bus, or can be started there. Asks only the bus itself.
-bool sessionOffers(const QString& service);
+/// Asks whether the service is on the session bus, or can be started there, and asks only the bus itself.
+/// The answer comes as a later event, unless `context` has gone by then.
+void askWhetherSessionOffers(const QString& service, QObject& context,
+                             const std::function<void(bool)>& answer);
 
 /// Calls on the session bus without waiting. The reply or the error comes as a later event, unless
 /// `context` has gone by then.

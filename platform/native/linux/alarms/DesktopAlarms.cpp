@@ -59,9 +59,26 @@ bool startHelper(const QString& alarmFile)
 
 } // namespace
 
+DesktopAlarms::DesktopAlarms()
+{
+    lookForServer();
+}
+
 bool DesktopAlarms::available()
 {
-    return QFileInfo(helperProgram()).isExecutable() && sessionOffers(notificationServer().service);
+    // Says what the bus said last, and asks it again: a server that comes or goes is noticed a moment later.
+    lookForServer();
+    return serverFound_ && QFileInfo(helperProgram()).isExecutable();
+}
+
+void DesktopAlarms::lookForServer()
+{
+    if (std::exchange(looking_, true))
+        return;
+    askWhetherSessionOffers(notificationServer().service, busAnswers_, [this](bool found) {
+        serverFound_ = found;
+        looking_ = false;
+    });
 }
 
 void DesktopAlarms::setUp(const Setup& setup)

@@ -39,6 +39,14 @@ void idle(Milliseconds time)
     QTest::qWait(static_cast<int>(time.count()));
 }
 
+bool sessionOffers(const QString& service)
+{
+    QObject context;
+    std::optional<bool> offered;
+    askWhetherSessionOffers(service, context, [&](bool answer) { offered = answer; });
+    return eventually([&] { return offered.has_value(); }) && *offered;
+}
+
 QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;

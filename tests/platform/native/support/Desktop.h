@@ -17,6 +17,9 @@ namespace tindrel::native {
 /// Handles events for a while: only to show that something does not happen.
 void idle(Milliseconds time);
 
+/// Whether the service is on the session bus, or can be started there, once the bus has answered.
+[[nodiscard]] bool sessionOffers(const QString& service);
+
 /// Runs a program to its end, which has to be a good one, and gives what it printed.
 QString run(const QString& program, const QStringList& arguments);
 
