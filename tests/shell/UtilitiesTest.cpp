@@ -75,7 +75,7 @@ TEST(Numbers, AreWrittenInTheShortestFormThatReadsBack)
 TEST(Numbers, RoundWithHalvesUpwardAndByTheirMagnitude)
 {
     struct Case {
-        double number, extra, spec;
+        double number, forDisplay, finer;
     };
     constexpr Case cases[]{{1.125, 1.13, 1.125},
                            {-1.125, -1.12, -1.125},
@@ -86,9 +86,9 @@ TEST(Numbers, RoundWithHalvesUpwardAndByTheirMagnitude)
                            {-0.000123456789, -0.000123, -0.00012346},
                            {1e307, 1e307, 1e307},
                            {infinity, infinity, infinity}};
-    for (const auto& [number, extra, spec] : cases) {
-        EXPECT_EQ(roundNumExtra(number), extra);
-        EXPECT_EQ(roundNumExtraSpec(number), spec);
+    for (const auto& [number, forDisplay, finer] : cases) {
+        EXPECT_EQ(roundNumExtra(number), forDisplay);
+        EXPECT_EQ(roundNumExtraSpec(number), finer);
     }
     EXPECT_EQ(roundNum(0.25, 0.5), 0.5);
     EXPECT_EQ(roundNum(-0.25, 0.5), 0);
