@@ -33,6 +33,14 @@ std::array<std::string_view, 7> zSettingsPrivate::getPropertyNames()
     return names;
 }
 
+std::string_view zSettingsPrivate::typeOf(std::string_view name)
+{
+    const auto* const field = std::ranges::find(fields, name, &Field::name);
+    if (field == fields.end())
+        return {};
+    return field->whole ? "int" : "number";
+}
+
 std::optional<double> zSettingsPrivate::get(std::string_view name) const
 {
     const auto* const field = std::ranges::find(fields, name, &Field::name);

@@ -23,6 +23,8 @@ struct zSettingsPrivate {
 
     /// The names of the fields.
     static std::array<std::string_view, 7> getPropertyNames();
+    /// The `type` of a field's row: "int" or "number", and empty for an unknown name.
+    static std::string_view typeOf(std::string_view name);
 
     [[nodiscard]] std::optional<double> get(std::string_view name) const;
     /// The value takes the field's type; an unknown name is ignored.

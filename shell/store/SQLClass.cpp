@@ -161,4 +161,9 @@ bool doInsertStatementsSettingsPrivate(std::span<const SqlCompleteStatement> sql
     return doInsertStatements(sqls);
 }
 
+bool doTransaction(const std::function<bool(SqlConnection&)>& work)
+{
+    return write(work);
+}
+
 } // namespace tindrel::SQLClass

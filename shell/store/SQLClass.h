@@ -2,8 +2,13 @@
 
 #include "shell/store/SqlRecords.h"
 
+#include <functional>
 #include <optional>
 #include <span>
+
+namespace tindrel {
+class SqlConnection;
+}
 
 /// The app's one database. Between writes it is open read-only; each write is a transaction of its own.
 /// A read that fails gives no rows.
@@ -39,5 +44,7 @@ SqlRow getSingleDimension(int id);
 /// Commits the statements that succeed, and tells whether all did.
 [[nodiscard]] bool doInsertStatements(std::span<const SqlCompleteStatement> sqls);
 [[nodiscard]] bool doInsertStatementsSettingsPrivate(std::span<const SqlCompleteStatement> sqls);
+/// Runs `work` on the database open for writing, in one transaction, which is committed if `work` says so.
+[[nodiscard]] bool doTransaction(const std::function<bool(SqlConnection&)>& work);
 
 } // namespace tindrel::SQLClass

@@ -100,6 +100,11 @@ bool SqlConnection::inTransaction() const
     return database_ && sqlite3_get_autocommit(database_.get()) == 0;
 }
 
+int SqlConnection::changes() const
+{
+    return database_ ? sqlite3_changes(database_.get()) : 0;
+}
+
 void SqlConnection::Closer::operator()(sqlite3* database) const
 {
     sqlite3_close_v2(database);

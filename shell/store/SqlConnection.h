@@ -24,6 +24,9 @@ public:
     /// Some failures, such as a full disk, end the transaction in which they happen.
     [[nodiscard]] bool inTransaction() const;
 
+    /// The rows that the last insert, update or delete changed.
+    [[nodiscard]] int changes() const;
+
 private:
     struct Closer {
         void operator()(sqlite3* database) const;

@@ -5,6 +5,7 @@
 #include "runtime/core/Arithmetic.h"
 #include "shell/G.h"
 #include "shell/Utils/Numbers.h"
+#include "shell/store/SqlConnection.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,15 +31,35 @@ std::optional<double> settingFrom(std::string_view type, std::string_view text)
     return type == "array" ? std::optional{0.0} : std::nullopt;
 }
 
+/// Writes the field's value into its row, and the row itself where it is missing. A field is saved only
+/// when a row took its value.
+bool saveField(SqlConnection& writer, std::string_view name)
+{
+    const auto value = G::SettingsPrivate.get(name);
+    if (!value)
+        return true; // no such setting, so nothing to save
+    const std::string param{name};
+    const std::string text = numberText(*value);
+    if (!writer.run({"update `Settings` set `value`=? where `param`=?", {text, param}}))
+        return false;
+    if (writer.changes() > 0)
+        return true;
+    const std::string type{zSettingsPrivate::typeOf(name)};
+    return writer.run(
+               {"insert into `Settings` (`param`,`type`,`value`) values (?,?,?)", {param, type, text}}) &&
+           writer.changes() > 0;
+}
+
+/// Like a list write, the fields that could be saved are kept when one fails.
 bool saveFields(std::span<const std::string_view> names)
 {
-    std::vector<SqlCompleteStatement> updates;
-    for (const std::string_view name : names) {
-        if (const auto value = G::SettingsPrivate.get(name))
-            updates.push_back(
-                {"update `Settings` set `value`=? where `param`=?", {numberText(*value), std::string{name}}});
-    }
-    return doInsertStatements(updates);
+    bool allSaved = true;
+    const bool committed = doTransaction([&](SqlConnection& writer) {
+        for (const std::string_view name : names)
+            allSaved = writer.inTransaction() && saveField(writer, name) && allSaved;
+        return true;
+    });
+    return committed && allSaved;
 }
 
 } // namespace

@@ -87,6 +87,27 @@ TEST_F(Store, SettingsSurviveARestartAndOddRowsAreReadWithCare)
     EXPECT_THAT(sql("select * from Settings where param='shubler'"), IsEmpty());
 }
 
+TEST_F(Store, ASettingWhoseRowIsMissingGetsItsRowBack)
+{
+    sql("delete from Settings where param in ('shubler','DefaultAlarm')");
+    G::setSettings("shubler", 1);
+    EXPECT_TRUE(G::saveSettings());
+    G::setSettings("DefaultAlarm", 7);
+    EXPECT_TRUE(SQLClass::saveSettingsSomePrivate("DefaultAlarm"));
+    EXPECT_THAT(sql("select * from Settings where param in ('shubler','DefaultAlarm') order by param"),
+                ElementsAre("DefaultAlarm|int|7", "shubler|int|1"));
+    restart();
+    EXPECT_EQ(G::getSettings("shubler"), 1);
+    EXPECT_EQ(G::getSettings("DefaultAlarm"), 7);
+
+    sql("create trigger frozen before update on Settings begin select raise(ignore); end;"
+        "create trigger closed before insert on Settings begin select raise(ignore); end");
+    G::setSettings("DPI", 200);
+    EXPECT_FALSE(G::saveSettings()) << "no row took the value";
+    EXPECT_FALSE(SQLClass::saveSettingsSomePrivate("DPI"));
+    EXPECT_TRUE(SQLClass::saveSettingsSomePrivate("language")) << "no such setting, nothing to write";
+}
+
 TEST_F(Store, AWriteThatFailsSaysSo)
 {
     const SqlCompleteStatement broken{"insert into Nowhere values (1)"};
