@@ -66,6 +66,9 @@ bool isRealMouse(const QMouseEvent& event)
 
 AppWindow::AppWindow(Runtime& runtime, Screen& pixels) : runtime_(runtime), pixels_(pixels)
 {
+    // Without a title of its own, a window on X11 has only the newer of its two names: window lists and
+    // tools that read the older one would find none.
+    setTitle(QGuiApplication::applicationDisplayName());
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, [this] {
         if (!QGuiApplication::inputMethod()->isVisible() && isActive())
             runtime_.keyboard().close();
