@@ -89,12 +89,25 @@ void Monkey::act()
     if (below(6) == 0)
         run("paint");
     // Some things show only for a moment, or only while a finger is held down.
-    std::vector<Control> unused;
-    survey(phone_->runtime().stage(), "", unused);
-    for (const sim::LogEntry& entry : phone_->takeLog()) {
-        if (entry.what == "screen-view")
-            seen_.insert(entry.line());
+    look();
+}
+
+bool Monkey::follow(const Route& route)
+{
+    for (const Step& step : route) {
+        std::string command = step.command;
+        if (!step.name.empty()) {
+            const auto target = sim::topmost(phone_->look().named, step.name);
+            if (!target)
+                return false;
+            const Rect box = target->box;
+            command += " " + words(box.topLeft() + Point{box.width * step.at.x, box.height * step.at.y});
+        }
+        if (!run(command))
+            return false;
+        look();
     }
+    return true;
 }
 
 bool Monkey::goHome()
@@ -120,12 +133,23 @@ bool Monkey::goHome()
     return false;
 }
 
-void Monkey::run(const std::string& command)
+bool Monkey::run(const std::string& command)
 {
     script_ << command << '\n' << std::flush;
     alarm(patience);
-    sim::runCommand(*phone_, command);
+    const bool done = sim::runCommand(*phone_, command).ok;
     alarm(0);
+    return done;
+}
+
+void Monkey::look()
+{
+    std::vector<Control> unused;
+    survey(phone_->runtime().stage(), "", unused);
+    for (const sim::LogEntry& entry : phone_->takeLog()) {
+        if (entry.what == "screen-view")
+            seen_.insert(entry.line());
+    }
 }
 
 void Monkey::survey(DisplayObject& object, std::string scene, std::vector<Control>& controls)

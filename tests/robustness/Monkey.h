@@ -8,6 +8,16 @@
 
 namespace tindrel {
 
+/// One step of the way to a place: a command of tindrel-sim, or, where a name is given, the finger command
+/// ("tap", "down", "move" or "up") at a point of that named object's box, given in fractions of it.
+struct Step {
+    std::string command;
+    std::string name = {};
+    Point at{0.5, 0.5};
+};
+
+using Route = std::vector<Step>;
+
 /// Uses the app at random, but with aim: it taps real controls, the less used ones sooner. All it does is a
 /// command of tindrel-sim, and is written to a script before it is done, so a crash can be replayed.
 class Monkey {
@@ -19,6 +29,9 @@ public:
     void pickUp(sim::SimulatedPhone& phone, const std::string& scriptPath, const std::string& heading);
 
     void act();
+
+    /// Goes the way that a user would take, and tells whether every step found what it needed.
+    bool follow(const Route& route);
 
     /// Closes whatever is open as a user would, and tells whether that led to the home screen.
     [[nodiscard]] bool goHome();
@@ -33,7 +46,10 @@ private:
         std::string identity;
     };
 
-    void run(const std::string& command);
+    /// Tells whether the command succeeded.
+    bool run(const std::string& command);
+    /// Notes what is on screen, and the screen views reported.
+    void look();
     void survey(DisplayObject& object, std::string scene, std::vector<Control>& controls);
     [[nodiscard]] std::optional<Point> reach(DisplayObject& object);
     Point aim();

@@ -6,7 +6,9 @@
 #include "tests/robustness/Effort.h"
 #include "tests/support/AppTest.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace tindrel {
 namespace {
@@ -70,6 +72,37 @@ Lines goalsOf(const Outing& outing)
     std::ranges::copy_if(everyScreenAndPanel, std::back_inserter(goals),
                          [](const std::string& goal) { return !goal.starts_with("screen-view"); });
     return goals;
+}
+
+/// The ways to what random use seldom shows: the toast of a saved calculation, and the magnifier that comes
+/// up while a finger draws on a photo. The monkey takes them once its random visits are spent.
+std::map<std::string, Route> routesTo(const std::string& photo)
+{
+    return {
+        {"Toast",
+         {{"tap-text Calculator"},
+          {"wait 500"},
+          {"tap-text 7"},
+          {"tap-text x"},
+          {"tap-text 6"},
+          {"tap-text ="},
+          {"tap", "3dots"},
+          {"wait 500"},
+          {"tap-text Save calculation"}}},
+        {"magnifierWindow",
+         {{"tap-text Dimensioning"},
+          {"wait 1000"},
+          {"tap-text New project from a photo"},
+          {"wait 1000"},
+          {"tap", "library"},
+          {"wait 500"},
+          {"pick " + photo},
+          {"wait 2000"},
+          {"tap", "lineTool"},
+          {"down", "photo", {0.4, 0.5}},
+          {"move", "photo", {0.6, 0.6}},
+          {"up", "photo", {0.6, 0.6}}}},
+    };
 }
 
 void PrintTo(const Outing& outing, std::ostream* out)
@@ -138,17 +171,27 @@ protected:
 TEST_P(MonkeyTest, NeverBreaksTheApp)
 {
     const auto seed = static_cast<unsigned>(GetParam().screen.width * GetParam().screen.height);
-    Monkey monkey(seed, writePictures());
+    const std::vector<std::string> pictures = writePictures();
+    Monkey monkey(seed, pictures);
     std::cout << "After a failure, the script is " << script() << std::endl;
 
-    // Any change to the app sends the monkey another way, so an unlucky one gets some more visits.
+    // Any change to the app sends the monkey another way, so an unlucky one gets some more visits, which
+    // begin on the way to a place that it has not yet seen.
     const Lines goals = effort(0, 1) == 1 ? goalsOf(GetParam()) : Lines{"ImageDimensionsSimpleEditToolbox"};
     const auto reached = [&](const std::string& place) { return monkey.seen().contains(place); };
+    const auto routes = routesTo(pictures.front());
+    const auto unreachedRoute = [&] {
+        return std::ranges::find_if(routes, [&](const auto& route) {
+            return std::ranges::count(goals, route.first) > 0 && !reached(route.first);
+        });
+    };
     const int spareEvents = effort(8, 60) * eventsPerVisit;
 
     for (int events = effort(4, 100) * eventsPerVisit;
          events > (std::ranges::all_of(goals, reached) ? 0 : -spareEvents);) {
         handOver(monkey);
+        if (const auto route = unreachedRoute(); events <= 0 && route != routes.end())
+            monkey.follow(route->second);
         for (int i = 0; i < eventsPerVisit && !phone().hasQuit(); ++i, --events)
             monkey.act();
         if (phone().hasQuit())
@@ -161,6 +204,17 @@ TEST_P(MonkeyTest, NeverBreaksTheApp)
 
     for (const std::string& place : goals)
         EXPECT_TRUE(reached(place)) << "never reached " << place;
+}
+
+TEST_P(MonkeyTest, KnowsTheWayToWhatRandomUseSeldomShows)
+{
+    const std::vector<std::string> pictures = writePictures();
+    Monkey monkey(0, pictures);
+    for (const auto& [place, route] : routesTo(pictures.front())) {
+        handOver(monkey);
+        EXPECT_TRUE(monkey.follow(route)) << place;
+        EXPECT_TRUE(monkey.seen().contains(place)) << place;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
