@@ -25,6 +25,13 @@ double degreesBetween(double direction, double other)
     return std::abs(std::remainder(direction - other, 180));
 }
 
+/// Of the places on the way, the first of those farthest from the straight line between the two points.
+Point cornerOf(const std::vector<Point>& way, Point start, Point end)
+{
+    return *std::ranges::max_element(way, {},
+                                     [&](Point place) { return distanceFromPath(place, start, end); });
+}
+
 /// The nearest shift to the right or left after which no point reads as unset: that would hide a callout,
 /// and cost an angle its arm.
 int safeShift(const DimensionElement& element, int shift)
@@ -63,8 +70,11 @@ ElementDrag ElementDrag::drawing(DimensionElement model, Point touch, const Tole
 void ElementDrag::moveTo(Point touch)
 {
     touch_ = touch;
-    if (isDrawingFirstArm() && element_.hasP2())
-        watchForTurn();
+    if (isDrawingFirstArm()) {
+        firstArm_.push_back(touch);
+        if (element_.hasP2())
+            watchForTurn();
+    }
     follow();
 }
 
@@ -86,8 +96,12 @@ void ElementDrag::watchForTurn()
     const double direction = directionAngle(element_.p1(), touch_);
     if (!lastAngleMovement)
         lastAngleMovement = direction;
-    else if (degreesBetween(direction, *lastAngleMovement) > leastTurn)
+    else if (degreesBetween(direction, *lastAngleMovement) > leastTurn) {
+        // By now the finger is well along the second arm, since seen from the start of the first the turn
+        // grows only slowly. The corner is the place on the way farthest from the line to the finger.
+        element_.setPoint(Movement::p2, cornerOf(firstArm_, element_.p1(), touch_));
         movement_ = Movement::p3;
+    }
 }
 
 void ElementDrag::follow()

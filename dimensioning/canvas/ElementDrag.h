@@ -7,7 +7,8 @@ namespace tindrel {
 /// What one finger does to an element between coming down and lifting, in pixels of the photo.
 ///
 /// One stroke draws a whole angle: the first arm follows the finger, a turn of the finger as seen from
-/// the arm's start fixes the vertex, and the rest of the stroke places the second arm.
+/// the arm's start fixes the vertex at the corner of the stroke, and the rest of the stroke places the
+/// second arm.
 class ElementDrag {
 public:
     /// Drags a `Movement` of an element that was there before.
@@ -39,6 +40,8 @@ private:
     Point grip_;
     /// The direction in which the first arm of an angle set out, in degrees.
     std::optional<double> lastAngleMovement;
+    /// Where the finger has been while it drew the first arm of an angle.
+    std::vector<Point> firstArm_;
     bool textInitialDrawing = false;
 };
 

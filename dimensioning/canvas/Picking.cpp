@@ -5,13 +5,7 @@
 #include <limits>
 
 namespace tindrel {
-namespace {
 
-using Kind = DimensionElement::Kind;
-
-constexpr double outOfReach = std::numeric_limits<double>::infinity();
-
-/// To the unbounded line through two points, or to the point if they are one.
 double distanceFromPath(Point touch, Point a, Point b)
 {
     if (a == b)
@@ -20,6 +14,12 @@ double distanceFromPath(Point touch, Point a, Point b)
     const Point offset = touch - a;
     return std::abs(along.x * offset.y - along.y * offset.x) / along.length();
 }
+
+namespace {
+
+using Kind = DimensionElement::Kind;
+
+constexpr double outOfReach = std::numeric_limits<double>::infinity();
 
 /// To the nearer arm of an angle, taken as unbounded.
 double distanceFromPath3(Point touch, const DimensionElement& angle)

@@ -34,6 +34,9 @@ inline constexpr int firstPointer = 3;
 
 } // namespace Movement
 
+/// To the unbounded line through two points, or to the point if they are one.
+double distanceFromPath(Point touch, Point a, Point b);
+
 /// The index of the element that a touch selects: the nearest within reach, and of equals the lowest.
 /// A callout's box covers what was drawn before it.
 std::optional<int> pick(const DimensionElements& elements, Point touch, const Tolerances& tolerances);

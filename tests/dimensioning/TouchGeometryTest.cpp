@@ -1,4 +1,5 @@
 #include "dimensioning/canvas/ElementDrag.h"
+#include "dimensioning/elements/ElementGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,19 @@ DimensionElement stroke(std::string tip, const std::vector<Point>& way)
         drag.moveTo(*point);
     drag.finish();
     return drag.element();
+}
+
+/// The way of a finger that draws two arms as a person would, with a move every few pixels.
+std::vector<Point> armsThrough(Point start, Point corner, Point end)
+{
+    constexpr int movesPerArm = 100;
+    std::vector<Point> way;
+    for (const auto& [from, to] : {std::pair{start, corner}, std::pair{corner, end}}) {
+        for (int move = 0; move < movesPerArm; ++move)
+            way.push_back(from + (to - from) * (move / static_cast<double>(movesPerArm)));
+    }
+    way.push_back(end);
+    return way;
 }
 
 DimensionElement dragged(const DimensionElement& element, int movement, Point from, Point to)
@@ -108,6 +122,22 @@ TEST(ElementDrag, ATurnOfTheStrokeFixesTheVertex)
     const DimensionElement drawn =
         stroke("angle", {{0, 0}, {50, 0}, {200, 0}, {400, 0}, {400, 140}, {420, 400}});
     EXPECT_EQ(drawn.anglePoints(), (std::vector<Point>{{0, 0}, {400, 0}, {420, 400}}));
+}
+
+TEST(ElementDrag, TheVertexLiesAtTheCornerOfTheStrokeAndNotWhereTheTurnWasSeen)
+{
+    // The first arm runs 500 pixels to the left, and the second 460 pixels on.
+    const Point corner{600, 300};
+    const struct {
+        double degrees;
+        Point end;
+    } angles[]{{90, {600, 760}}, {45, {925, 625}}, {135, {275, 625}}};
+    for (const auto& [degrees, end] : angles) {
+        const DimensionElement drawn = stroke("angle", armsThrough({1100, 300}, corner, end));
+        EXPECT_LT(distance(drawn.p2(), corner), 3) << degrees;
+        EXPECT_NEAR(arcOf(drawn).sweep, degrees, 1) << degrees;
+        EXPECT_EQ(drawn.p3(), end) << degrees;
+    }
 }
 
 TEST(ElementDrag, AStrokeWithoutATurnDrawsOneArm)
