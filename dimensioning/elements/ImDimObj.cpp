@@ -45,8 +45,9 @@ void ImDimObj::setTextDesc(std::string text, int count, const Rect& photo)
 
     auto& pointers = element_.attachments;
     const double spacing = markRadius() / scale_;
-    for (int added = 0; std::ssize(pointers) < count; ++added)
-        pointers.push_back(photo.nearestTo({element_.x1 + added * spacing, spacing}));
+    // A pointer's place in the row is its number, so that a new one never lands on one made before it.
+    for (int place = static_cast<int>(pointers.size()); place < count; ++place)
+        pointers.push_back(photo.nearestTo({element_.x1 + place * spacing, spacing}));
     pointers.resize(static_cast<std::size_t>(count));
     redraw();
 }

@@ -26,7 +26,7 @@ public:
     /// Sets the background of a line's texts, and may make the line horizontal or else vertical.
     void setHorVer(bool back, bool horizontal, bool vertical);
     /// Sets a callout's text and its number of pointers. New pointers end in a row near the photo's top
-    /// edge, and never outside `photo`.
+    /// edge, each at the place of its number, and never outside `photo`.
     void setTextDesc(std::string text, int count, const Rect& photo);
 
 private:

@@ -132,6 +132,21 @@ TEST_F(Editor, ACalloutKeepsItsPointersAndGetsNewOnesWithinThePhoto)
     EXPECT_THAT(storedElements().at(0).attachments, ElementsAre(Point{100, 600}));
 }
 
+TEST_F(Editor, MorePointersEachTakeAPlaceOfTheirOwn)
+{
+    openProject();
+    press("textTool");
+    draw({{100, 400}, {300, 500}});
+    tap("2");
+    choose("Save");
+    press("textToolText");
+    tap("4");
+    choose("Save");
+    save();
+    EXPECT_THAT(storedElements().at(0).attachments,
+                ElementsAre(Point{100, 64}, Point{164, 64}, Point{228, 64}, Point{292, 64}));
+}
+
 TEST_F(Editor, OneTouchPicksAndMovesAndTheNextGrabsOrDeselects)
 {
     openProject(oneLine);
