@@ -48,7 +48,9 @@ void dimensionEditorToolbox::addedToStage()
         }
         showPhoto(decoded.picture);
         // Better to hear it now than after the work is done.
-        if (!SQLClass::canSave())
+        if (!project_.elementsReadable)
+            Main::alertt(getLang("ErrorReadingElements"));
+        else if (!SQLClass::canSave())
             Main::alertt(getLang("CannotSave"));
     });
 }
@@ -166,8 +168,9 @@ void dimensionEditorToolbox::setTextDesc(std::string text, int count)
 
 bool dimensionEditorToolbox::saveProject()
 {
-    // Without the photo no elements are shown, and saving that would wipe out the stored ones.
-    if (!photo_)
+    // Without the photo no elements are shown, and without readable elements none were read: saving either
+    // would wipe out the stored ones.
+    if (!photo_ || !project_.elementsReadable)
         return false;
 
     project_.elements = elements();

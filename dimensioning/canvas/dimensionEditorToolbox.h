@@ -54,7 +54,9 @@ public:
     void setTitle(std::string text) { project_.description = std::move(text); }
 
     [[nodiscard]] bool hasPhoto() const { return static_cast<bool>(photo_); }
-    /// Fails without the photo. What the canvas shows stays as it is either way.
+    [[nodiscard]] bool hasReadableElements() const { return project_.elementsReadable; }
+    /// Fails without the photo, and when the stored elements could not be read. What the canvas shows stays
+    /// as it is either way.
     [[nodiscard]] bool saveProject();
 
     /// The index of the selected element, or -1.

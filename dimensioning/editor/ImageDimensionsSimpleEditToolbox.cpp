@@ -147,7 +147,9 @@ void ImageDimensionsSimpleEditToolbox::save()
             return;
         }
         saving_ = false;
-        Projects::reportFailure(canvas_.hasPhoto() ? "ErrorSavingProject" : "ErrorSavingWithoutImage");
+        Projects::reportFailure(!canvas_.hasPhoto()              ? "ErrorSavingWithoutImage"
+                                : !canvas_.hasReadableElements() ? "ErrorSavingWithoutElements"
+                                                                 : "ErrorSavingProject");
     });
 }
 

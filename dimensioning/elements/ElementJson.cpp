@@ -110,12 +110,12 @@ Json writeElement(const DimensionElement& element)
 
 } // namespace
 
-DimensionElements elementsFromJson(std::string_view text)
+std::optional<DimensionElements> elementsFromJson(std::string_view text)
 {
-    DimensionElements elements;
     const StoredJson array = StoredJson::parse(text, nullptr, false);
     if (!array.is_array())
-        return elements;
+        return std::nullopt;
+    DimensionElements elements;
     for (const StoredJson& entry : array) {
         if (entry.is_object())
             elements.push_back(readElement(entry));

@@ -145,9 +145,11 @@ std::string annotatedPictureOf(int id)
 Project read(int id)
 {
     const SqlRow row = SQLClass::getSingleDimension(id);
+    const auto elements = elementsFromJson(row.text("elements"));
     return {.id = row.integer("id"),
             .description = row.text("description"),
-            .elements = elementsFromJson(row.text("elements")),
+            .elements = elements.value_or(DimensionElements{}),
+            .elementsReadable = elements.has_value(),
             .rotate = (row.integer("rotate") % 4 + 4) % 4};
 }
 

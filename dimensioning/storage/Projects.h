@@ -13,6 +13,9 @@ struct Project {
     int id = 0;
     std::string description;
     DimensionElements elements;
+    /// False when the stored text of the elements is no JSON array, so that none of them could be read.
+    /// Saving would put an empty array in the place of whatever that text still holds.
+    bool elementsReadable = true;
     /// The quarter turns of the editor's view, 0 to 3. The stored pictures are never turned by it.
     int rotate = 0;
 };

@@ -132,7 +132,7 @@ bool DimensioningTest::isBusy()
 
 DimensionElements DimensioningTest::storedElements()
 {
-    return elementsFromJson(sql("select elements from ImageDimensions").at(0));
+    return elementsFromJson(sql("select elements from ImageDimensions").at(0)).value();
 }
 
 Picture DimensioningTest::storedPicture(std::string_view name)

@@ -12,7 +12,7 @@ TEST(ElementJson, KeepsEveryStoredKey)
         R"("arrowStyle":6,"colorStyle":11,"textSize":24,"textDesc":"3\" <b> & °","textComm":"a\nb",)"
         R"("textBack":true,"attachments":[{"x":7,"y":8.5}]}])";
 
-    const DimensionElements elements = elementsFromJson(stored);
+    const DimensionElements elements = elementsFromJson(stored).value();
     ASSERT_EQ(elements.size(), 1U);
     EXPECT_EQ(elements[0].calloutBox(), (Rect{1, 2, 2, 2}));
     EXPECT_EQ(elements[0].textDesc, "3\" <b> & °");
@@ -28,7 +28,8 @@ TEST(ElementJson, ReadsWhatItCanOfDamagedElements)
         {"x1": -2.9, "y1": "9", "x2": 1e999, "lineWidth": -4, "textSize": 1e12, "textDesc": {}, "textBack": []},
         {"tip": "text", "attachments": [{"x": 1, "y": 2, "z": 3}, {"x": 1}, 5]},
         {"tip": "circle", "attachments": {"x": 1, "y": 2}}
-    ])");
+    ])")
+                                           .value();
 
     const DimensionElements expected{
         {},
@@ -42,8 +43,8 @@ TEST(ElementJson, ReadsWhatItCanOfDamagedElements)
 TEST(ElementJson, AnythingButAnArrayHoldsNoElements)
 {
     for (const std::string& text :
-         {std::string{}, {"null"}, {R"({"a":{}})"}, {"[{}"}, std::string(100'000, '[')})
-        EXPECT_TRUE(elementsFromJson(text).empty()) << text.substr(0, 10);
+         {std::string{}, {"null"}, {R"({"a":{}})"}, {"[{}"}, {"[\"\xFF\"]"}, std::string(100'000, '[')})
+        EXPECT_EQ(elementsFromJson(text), std::nullopt) << text.substr(0, 10);
 }
 
 } // namespace

@@ -102,6 +102,34 @@ TEST_F(Saving, IsRefusedWhenTheRowCouldNotBeRead)
                 ElementsAre("New project|" + oneLine));
 }
 
+TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
+{
+    openProject(oneLine);
+    phone().back();
+    const struct {
+        const char* what;
+        std::string stored;
+    } damages[]{
+        {"cut off", oneLine.substr(0, 20)},
+        {"no array", oneLine.substr(1, oneLine.size() - 2)},
+        {"not UTF-8", "[{\"textDesc\":\"2\xFF m\"}]"},
+    };
+    for (const auto& [what, stored] : damages) {
+        SCOPED_TRACE(what);
+        sql("update ImageDimensions set elements='" + stored + "'");
+        press("pen");
+        EXPECT_TRUE(showsPhrase("ErrorReadingElements"));
+        choose("OK");
+
+        press("lineTool");
+        draw({{100, 500}, {800, 500}});
+        expectFailedSave("ErrorSavingWithoutElements");
+        EXPECT_THAT(sql("select elements from ImageDimensions"), ElementsAre(stored));
+        phone().back();
+        choose("Yes");
+    }
+}
+
 TEST_F(Saving, TheBackKeyMeanwhileLosesNothingAndAsksNothing)
 {
     openAndDraw();
