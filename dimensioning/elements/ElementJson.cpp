@@ -112,6 +112,8 @@ Json writeElement(const DimensionElement& element)
 
 std::optional<DimensionElements> elementsFromJson(std::string_view text)
 {
+    if (text.empty())
+        return DimensionElements{}; // stored without elements, so there are none to lose
     const StoredJson array = StoredJson::parse(text, nullptr, false);
     if (!array.is_array())
         return std::nullopt;

@@ -1,6 +1,6 @@
 #include "dimensioning/elements/ElementJson.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tindrel {
 namespace {
@@ -43,8 +43,9 @@ TEST(ElementJson, ReadsWhatItCanOfDamagedElements)
 TEST(ElementJson, AnythingButAnArrayHoldsNoElements)
 {
     for (const std::string& text :
-         {std::string{}, {"null"}, {R"({"a":{}})"}, {"[{}"}, {"[\"\xFF\"]"}, std::string(100'000, '[')})
+         {std::string{"null"}, {R"({"a":{}})"}, {"[{}"}, {"[\"\xFF\"]"}, std::string(100'000, '[')})
         EXPECT_EQ(elementsFromJson(text), std::nullopt) << text.substr(0, 10);
+    EXPECT_THAT(elementsFromJson(""), testing::Optional(testing::IsEmpty())) << "a row without elements";
 }
 
 } // namespace
