@@ -153,6 +153,15 @@ void doPowersAndRoots(Formula& formula)
     doSqrts(formula);
 }
 
+/// The keys set a root before its group and a power after it, so the root came first: √(2 - 6)² has no
+/// value, as √(-4)² has none.
+void doRootsAndPowers(Formula& formula)
+{
+    doSqrts(formula);
+    doCubes(formula);
+    doSquareds(formula);
+}
+
 } // namespace
 
 double evaluate(Formula formula)
@@ -162,7 +171,7 @@ double evaluate(Formula formula)
     if (!doParentheses(formula))
         return noNumber;
     // Once more, for the numbers that the groups have become.
-    doPowersAndRoots(formula);
+    doRootsAndPowers(formula);
     return plainValue(std::move(formula));
 }
 

@@ -81,9 +81,11 @@ private:
         int roots = 0;
         while (take("√"))
             ++roots;
-        const double base = checked(take("(") ? group(roots > 0) : share());
+        const bool grouped = take("(");
+        const double base = checked(grouped ? group(roots > 0) : share());
 
-        // A root and a power can be taken in either order, unless one of the orders has no value.
+        // The keys set a root before its group and a power after it, and so the root is taken first:
+        // √(2 - 6)² has no value. Only a stored list holds a root of a plain number, which may go either way.
         double rootsFirst = base;
         double powersFirst = base;
         for (int root = 0; root < roots; ++root)
@@ -96,6 +98,8 @@ private:
         for (int root = 0; root < roots; ++root)
             powersFirst = std::sqrt(powersFirst);
 
+        if (grouped)
+            return checked(rootsFirst);
         reading_.mayBeDeclined |= !std::isfinite(rootsFirst) || !std::isfinite(powersFirst);
         return checked(std::isfinite(rootsFirst) ? rootsFirst : powersFirst);
     }

@@ -67,12 +67,14 @@ bool evaluates(Desk& desk)
     return pending && desk.calculator.isFinal();
 }
 
-/// Each seed draws its own few favourite keys, so that long runs of roots, brackets or C come up too.
+/// Each seed draws its own few favourite keys, so that long runs of roots, brackets or C come up too. Keys
+/// joined by "_" are pressed one after the other: a group that is likely to be below 0, and a group closed
+/// with its root and a power, which must be taken in the order of the keys.
 std::string favouriteKeys(Dice& dice)
 {
     constexpr std::string_view all =
         "0 1 2 3 4 7 9 00 . 25 0.004 98765432 + - x ÷ + - x ÷ ( ( ) ) π ± % % 1/x "
-        "1/x √ √ ² ³ C C = = 6\"16 0\"0 11\"31 m-ft oz-kg AC";
+        "1/x √ √ ² ³ (_0_- (_0_- )_√_² )_√_³ C C = = 6\"16 0\"0 11\"31 m-ft oz-kg AC";
     std::string keys{all};
     for (int favourite = 0; favourite < 8; ++favourite) {
         const std::string key = dice.oneOf(all);
@@ -103,7 +105,7 @@ TEST(CalculatorPromise, HoldsAfterEveryKeyOfRandomSequences)
             const std::string key = desk.calculator.result() == "Error" ? "C" : dice.oneOf(keys);
             pressed += concat(key, " ");
             if (key != "=") {
-                desk.press(key);
+                desk.press(replaceAll(key, "_", " "));
             } else if (evaluates(desk) && desk.calculator.result() != "Error") {
                 ASSERT_TRUE(keepsThePromise(desk.calculator)) << pressed;
                 expectSameResultFromStorage(desk);
