@@ -10,6 +10,11 @@
 #include <cmath>
 
 namespace tindrel {
+namespace {
+
+constexpr std::string_view noInches = "0\"";
+
+} // namespace
 
 Calculator::Calculator(formulaItems& items, std::string_view startValue)
     : items_(items), rules_(items), finalCalculation(startValue)
@@ -60,7 +65,9 @@ void Calculator::setInchParts(int thirtySeconds)
     const double length = feet + std::copysign(decimalFeet(0, inchValue, thirtySeconds), feet);
     if (std::isnan(length))
         return;
-    items_.updateLast(numberText(length), concat("[", feetsToString(length), "]"));
+    // A length that rounds to nothing, such as 0' 0", still reads as one, and not as "[]".
+    const std::string text = feetsToString(length);
+    items_.updateLast(numberText(length), concat("[", text.empty() ? noInches : text, "]"));
     showFormula();
 }
 

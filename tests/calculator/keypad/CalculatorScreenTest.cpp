@@ -128,6 +128,18 @@ TEST_F(CalculatorScreen, FeetAndInchesAreEnteredOnTwoFurtherKeypads)
     EXPECT_THAT(display(), ElementsAre("[5' 6 17/32\"] x 2=", "11.0885", "11' 1 1/16\""));
 }
 
+TEST_F(CalculatorScreen, ALengthOfNoFeetAndNoInchesReadsAsNoInchesAlsoInTheList)
+{
+    press("0");
+    pick("ft/in");
+    pick("0\"");
+    pick("0");
+    save("=");
+    EXPECT_EQ(display()[0], "[0\"]=");
+    chooseFromMenu("LoadCalculation");
+    EXPECT_THAT(texts("Level4"), ElementsAre("[0\"]"));
+}
+
 TEST_F(CalculatorScreen, ASwipeBringsTheConversionsAndOneOfThemTakesThemAway)
 {
     press("2 =");
