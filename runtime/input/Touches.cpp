@@ -8,7 +8,6 @@ namespace tindrel {
 namespace {
 
 constexpr auto longPressTime = 500ms;
-constexpr auto doubleTapTime = 450ms;
 /// The fingers of one gesture come down within this time.
 constexpr auto togetherTime = 40ms;
 

@@ -10,6 +10,9 @@ namespace tindrel {
 /// Turns the fingers on the screen into pointer events and gestures.
 class Touches : public Owner {
 public:
+    /// The longest time from one tap to the next of a double tap.
+    static constexpr Milliseconds doubleTapTime = 450ms;
+
     explicit Touches(Stage& stage) : stage_(stage) {}
 
     // For the host. Fingers are told apart by any number; positions are on the stage.

@@ -30,6 +30,8 @@ public:
     void clearContents();
     /// A panel at the screen's top edge keeps its bottom edge instead, and raises RESIZE_HAPPENS.
     void resizeHeight(double height);
+    /// Whether the content is still on its way to where it comes to rest.
+    [[nodiscard]] bool isGliding() const { return CONTENTS.y() != restingPlace_; }
 
     /// The moving content. Its first child is a white background.
     Container& CONTENTS = add<Container>();

@@ -2,6 +2,7 @@
 
 #include "calculator/keypad/saved/listItemSelectCalcLib.h"
 #include "graphics/QVFonts/BOX.h"
+#include "runtime/input/Touches.h"
 #include "shell/G.h"
 #include "shell/Main.h"
 #include "shell/Utils/Utilities.h"
@@ -72,10 +73,27 @@ void LibraryComboCalcScene::deleteRow(listItemSelectCalcLib& row, int id)
 
     row.removeFromParent();
     for (const auto& other : scm.CONTENTS.children()) {
-        if (other->y() > row.y())
+        if (other->y() > row.y()) {
             other->setY(other->y() - row.getHeight());
+            other->setTouchable(false);
+        }
     }
     scm.reScroll();
+    holdWhileMoving();
+}
+
+/// A row that has just moved, and every row while the list glides, takes no tap for a double tap's time:
+/// the second tap of a double tap on an X would otherwise delete the row that has come under the finger.
+void LibraryComboCalcScene::holdWhileMoving()
+{
+    if (scm.isGliding())
+        scm.CONTENTS.setTouchable(false);
+    settling_.cancel();
+    settling_ = after(Touches::doubleTapTime, [this] {
+        scm.CONTENTS.setTouchable(true);
+        for (const auto& child : scm.CONTENTS.children())
+            child->setTouchable(true);
+    });
 }
 
 } // namespace tindrel

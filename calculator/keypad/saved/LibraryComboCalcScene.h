@@ -20,8 +20,10 @@ private:
     void addRows(const std::vector<SavedCalculations::Entry>& entries);
     void addReadFailure();
     void deleteRow(listItemSelectCalcLib& row, int id);
+    void holdWhileMoving();
 
     VScroller& scm;
+    Connection settling_;
 };
 
 } // namespace tindrel

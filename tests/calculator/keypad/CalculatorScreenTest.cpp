@@ -61,11 +61,10 @@ protected:
         tapPhrase("OK");
     }
 
-    void tapCross(int id)
-    {
-        const Rect row = boxOfNamed("LIB" + std::to_string(id));
-        phone().tap({row.right() - 23, row.center().y});
-    }
+    void tapCross(int id) { tapCrossOf(boxOfNamed("LIB" + std::to_string(id))); }
+
+    /// Of the row that lies or lay there.
+    void tapCrossOf(const Rect& row) { phone().tap({row.right() - 23, row.center().y}); }
 
     void refuse(const std::string& statement)
     {
@@ -220,6 +219,46 @@ TEST_F(CalculatorScreen, TheListIsSortedAndClosesTheGapOfADeletedRow)
     EXPECT_EQ(display()[1], "9");
 }
 
+TEST_F(CalculatorScreen, ADoubleTapOnACrossDeletesOnlyTheRowThatWasTapped)
+{
+    for (const auto* keys : {"1 =", "2 =", "3 ="})
+        save(keys);
+    chooseFromMenu("LoadCalculation");
+    const Rect first = boxOfNamed("LIB1");
+    const Rect second = boxOfNamed("LIB2");
+    tapCrossOf(second);
+    wait(100ms);
+    tapCrossOf(second);
+    EXPECT_THAT(texts("Level4"), ElementsAre("1", "3")) << "the row that slid under the finger stays";
+    EXPECT_EQ(boxOfNamed("LIB1"), first);
+    tapCross(1);
+    EXPECT_THAT(texts("Level4"), ElementsAre("3")) << "a row that stood still may go at once";
+
+    wait(500ms);
+    tapCross(3);
+    EXPECT_THAT(sql("select id from Calculations"), IsEmpty());
+}
+
+TEST_F(CalculatorScreen, ATapOnARowThatIsStillMovingDoesNothing)
+{
+    for (int number = 10; number < 40; ++number)
+        sql(concat("insert into Calculations(calculation) values ('[{\"typ\":\"number\",\"val\":\"",
+                   std::to_string(number), "\",\"disp\":\"\"}]')"));
+    chooseFromMenu("LoadCalculation");
+    phone().drag({240, 700}, {240, 100}, 100ms);
+    wait(11s);
+
+    // At the end of the list a delete brings the rows above down, and one of them under the finger.
+    const Rect place = boxOfNamed("LIB25");
+    tapCrossOf(place);
+    wait(150ms);
+    tapCrossOf(place);
+    EXPECT_EQ(sql("select count(*) from Calculations"), Lines{"29"});
+    wait(500ms);
+    tapCrossOf(place);
+    EXPECT_EQ(sql("select count(*) from Calculations"), Lines{"28"});
+}
+
 TEST_F(CalculatorScreen, LoadingEndsAnEntryOfFeetAndInches)
 {
     save("7 =");
@@ -242,6 +281,7 @@ TEST_F(CalculatorScreen, AnUnreadableRowChangesNothingAndCanBeDeleted)
 
     chooseFromMenu("LoadCalculation");
     tapCross(1);
+    wait(500ms);
     tapCross(2);
     EXPECT_THAT(sql("select * from Calculations"), IsEmpty());
 }
