@@ -147,8 +147,12 @@ void GeometrySimple::calculate()
 void GeometrySimple::showResults(const CalculatorEvents& results)
 {
     removeResults();
-    results_ = &makePosition(scm->CONTENTS.add<ResultBlock>(results.resultArray), 0, nextY_);
+    auto& block = makePosition(scm->CONTENTS.add<ResultBlock>(results.resultArray), 0, nextY_);
+    results_ = &block;
     scm->reScroll();
+    // Below the form the results would often lie under the bottom bar. The circle's block is empty.
+    if (block.height() > 0)
+        scm->scrollIntoView(block.y(), block.y() + block.height());
 }
 
 void GeometrySimple::removeResults()

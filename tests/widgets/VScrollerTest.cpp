@@ -103,6 +103,24 @@ TEST_F(Scrolling, RowsAddedLaterScrollFromTheirGapsAndReturnToTheTopWhenTheyGo)
     EXPECT_EQ(form.CONTENTS.y(), 0);
 }
 
+TEST_F(Scrolling, APartIsBroughtIntoViewFromItsTop)
+{
+    struct Case {
+        double top;
+        double bottom;
+        double position;
+    };
+    // The content is 2000 high, and the window 400.
+    for (const auto& [top, bottom, expected] :
+         {Case{100, 300, 0}, Case{700, 900, -500}, Case{700, 1300, -700}, Case{1900, 2200, -1600},
+          Case{200, 300, -200}}) {
+        panel->scrollIntoView(top, bottom);
+        EXPECT_EQ(panel->isGliding(), position() != expected);
+        wait(1s);
+        EXPECT_EQ(position(), expected) << top << " to " << bottom;
+    }
+}
+
 TEST_F(Scrolling, SidewaysDragsAndResizingAreReported)
 {
     note(*panel, ScrollzEvents::SWIPE_HAPPENS, &ScrollzEvents::Swipe_way);

@@ -37,6 +37,19 @@ void VScroller::reScroll()
     drawThumb();
 }
 
+void VScroller::scrollIntoView(double top, double bottom)
+{
+    constexpr Milliseconds glideTime = 500ms;
+    // As little as brings the bottom in, and never so far that the top goes out.
+    const double position =
+        std::clamp(std::max(std::min(restingPlace_, height_ - bottom), -top), -overlap(), 0.0);
+    if (position == restingPlace_)
+        return;
+    stopTween(thumb_, Property::Alpha);
+    thumb_.setAlpha(1);
+    glideTo(position, glideTime, [this] { readPercentage(); });
+}
+
 void VScroller::clearContents()
 {
     while (CONTENTS.children().size() > 1)

@@ -30,6 +30,9 @@ public:
     void clearContents();
     /// A panel at the screen's top edge keeps its bottom edge instead, and raises RESIZE_HAPPENS.
     void resizeHeight(double height);
+    /// Glides as a flick would, by as little as brings that part of the content into the window, or as much
+    /// of it as fits from its top.
+    void scrollIntoView(double top, double bottom);
     /// Whether the content is still on its way to where it comes to rest.
     [[nodiscard]] bool isGliding() const { return CONTENTS.y() != restingPlace_; }
 

@@ -102,6 +102,30 @@ TEST_F(Geometry, EveryShapeIsCalculatedInMetresAndInFeet)
     EXPECT_THAT(log(), testing::Each("screen-view karvo geometry"));
 }
 
+TEST_F(Geometry, CalculateBringsTheWholeResultIntoView)
+{
+    const std::pair<std::string_view, std::vector<std::string_view>> cases[]{
+        {"Trapezoid", {"4", "10", "5", "5"}}, {"Pyramid", {"12", "10", "18"}}};
+    const double top = G::headerTopHeight;
+    const double bottom = G::M.PROJH - G::header3Height;
+
+    for (const auto& [title, typed] : cases) {
+        const auto inputs = std::ranges::find(shapeCatalogue(), title, &formulaEntry::title)->input;
+        open(title);
+        for (const std::string_view unit : {"m", "ft"}) {
+            for (std::size_t row = 0; row < typed.size(); ++row)
+                enter(inputs[row].variable, typed[row]);
+            tapPhrase("Calculate");
+            wait(1s);
+            const Rect block = boxOfNamed("RESULT");
+            EXPECT_GE(block.y, top) << title << " in " << unit;
+            EXPECT_LE(block.bottom(), bottom) << title << " in " << unit;
+            switchUnits();
+        }
+        phone().back();
+    }
+}
+
 TEST_F(Geometry, AcreageFollowsTheUnitsWhichSurviveARestart)
 {
     open("Acreage");
