@@ -1,15 +1,11 @@
 #include "instruments/sensors/SensorFeeds.h"
 
+#include "instruments/NotSupported.h"
 #include "runtime/core/Arithmetic.h"
 #include "runtime/devices/Devices.h"
-#include "shell/Lang/Lang.h"
-#include "shell/Main.h"
-#include "shell/services/Analytics.h"
 
 namespace tindrel {
 namespace {
-
-constexpr auto closingDelay = 500ms;
 
 template <typename Update, typename Handler>
 void follow(Scene& screen, Sensor<Update>& sensor, std::string_view sensorName, Handler handler)
@@ -18,9 +14,7 @@ void follow(Scene& screen, Sensor<Update>& sensor, std::string_view sensorName, 
         sensor.subscribe(screen, std::move(handler));
         return;
     }
-    Main::alertt(getLang("HardwareNotSupported"));
-    Analytics::setAction("notsupported", sensorName);
-    screen.after(closingDelay, [&screen] { screen.cancelit(); });
+    closeNotSupported(screen, sensorName);
 }
 
 } // namespace
