@@ -42,6 +42,12 @@ void CameraConnection::setFlash(Flash what)
         _device->setTorch(what == Flash::On);
 }
 
+void CameraConnection::onFailure(const Callback<>& failed)
+{
+    if (!_device)
+        failed();
+}
+
 std::optional<CameraRequest>
 CameraConnection::connectBackCamera(const std::function<CameraRequest(const CameraInfo&)>& requestFor)
 {

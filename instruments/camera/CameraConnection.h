@@ -16,6 +16,10 @@ public:
     enum class Flash { Off, On, Blinking };
 
     void setFlash(Flash what);
+    /// Whether `setFlash` can light anything.
+    [[nodiscard]] bool hasTorch() const { return _device && _device->hasTorch(); }
+    /// Calls back when there is no camera: at once when none has connected.
+    void onFailure(const Callback<>& failed);
 
 protected:
     /// Connects the first back camera that accepts, and gives the request that it accepted.

@@ -1,5 +1,6 @@
 #include "instruments/camera/PreviewScreen.h"
 
+#include "instruments/NotSupported.h"
 #include "instruments/camera/FlashSwitch.h"
 
 namespace tindrel {
@@ -7,6 +8,7 @@ namespace tindrel {
 PreviewScreen::PreviewScreen(long long pixelLimit) : video(CONTENTS.add<getVideo>(pixelLimit))
 {
     listen(video, GestureEvent::TAP, [this](const GestureEvent& tap) { video.setCameraFocus(tap.position); });
+    video.onFailure({*this, [this] { closeNotSupported(*this, "camera"); }});
 }
 
 Rect PreviewScreen::view()

@@ -120,9 +120,27 @@ TEST_F(CameraTest, TheFirstWillingBackCameraFillsTheViewWhateverSizeItSends)
     expectZoom(1);
 }
 
+TEST_F(CameraTest, ACameraThatRefusesIsToldOfAndTheScreenCloses)
+{
+    for (const std::string_view tile : {"PictureAlign", "Magnifier"}) {
+        SCOPED_TRACE(tile);
+        // Another program has it.
+        const auto held = devices().cameras->connect(devices().cameras->cameras().back(), {});
+        ASSERT_TRUE(held);
+        tapPhrase(tile);
+        wait(499ms);
+        EXPECT_TRUE(showsNamed("back"));
+        wait(1ms);
+        EXPECT_FALSE(showsNamed("back"));
+        EXPECT_TRUE(showsPhrase("HardwareNotSupported"));
+        EXPECT_THAT(log(), Contains("event notsupported camera").Times(1));
+        tapPhrase("OK");
+    }
+}
+
 TEST_F(CameraTest, TheFlashIconSwapsWithOrWithoutALight)
 {
-    for (const auto& options : {sim::PhoneOptions{}, {.without = {"torch"}}, {.without = {"camera"}}}) {
+    for (const auto& options : {sim::PhoneOptions{}, {.without = {"torch"}}}) {
         restart(options);
         open("Magnifier");
         tapNamed("noflash");

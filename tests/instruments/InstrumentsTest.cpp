@@ -72,25 +72,27 @@ TEST_F(InstrumentsTest, NothingStaysSubscribedLitOrTickingHoweverTheScreenGoes)
     }
 }
 
-TEST_F(InstrumentsTest, WithoutItsSensorAScreenSaysSoAndCloses)
+TEST_F(InstrumentsTest, WithoutItsDeviceAScreenSaysSoAndCloses)
 {
-    const std::tuple<std::string_view, std::string, Milliseconds> cases[]{
-        {"Leveler", "devicemotion", 500ms},
-        {"PlumbBob", "devicemotion", 500ms},
-        {"PictureAlign", "devicemotion", 1000ms},
-        {"Compass", "compass", 500ms},
+    // The tile, the missing device, as it is reported, and when the screen closes.
+    const std::tuple<std::string_view, std::string, std::string, Milliseconds> cases[]{
+        {"Leveler", "motion", "devicemotion", 500ms},       {"PlumbBob", "motion", "devicemotion", 500ms},
+        {"PictureAlign", "motion", "devicemotion", 1000ms}, {"Compass", "heading", "compass", 500ms},
+        {"PictureAlign", "camera", "camera", 500ms},        {"Magnifier", "camera", "camera", 500ms},
     };
-    restart({.without = {"motion", "heading"}});
-    for (const auto& [tile, sensor, closesAfter] : cases) {
+    for (const auto& [tile, device, reported, closesAfter] : cases) {
         SCOPED_TRACE(tile);
+        restart({.without = {device}});
         tapPhrase(tile);
         wait(closesAfter - 1ms);
         EXPECT_TRUE(showsNamed("back"));
         wait(1ms);
         EXPECT_FALSE(showsNamed("back"));
         EXPECT_TRUE(showsPhrase("HardwareNotSupported"));
-        EXPECT_THAT(log(), Contains("event notsupported " + sensor).Times(1));
+        EXPECT_THAT(log(), Contains("event notsupported " + reported).Times(1));
         tapPhrase("OK");
+        wait(1s);
+        expectAtRest();
     }
 }
 
