@@ -2,6 +2,7 @@
 
 #include "graphics/QVFonts/BOX.h"
 #include "graphics/SimpleGraphics.h"
+#include "instruments/NotSupported.h"
 #include "instruments/Readings.h"
 #include "instruments/light/colorButton.h"
 #include "instruments/light/colorRandomizer.h"
@@ -102,6 +103,11 @@ void TorchSimple::closeDisplayLight()
 
 void TorchSimple::switchTorch(bool on)
 {
+    // The screen stays open, since its display light still works.
+    if (on && !camera_.hasTorch()) {
+        sayNotSupported("torch");
+        return;
+    }
     using enum CameraConnection::Flash;
     const auto light = onofsimple2->getState() == 1 ? Blinking : On;
     camera_.setFlash(on ? light : Off);

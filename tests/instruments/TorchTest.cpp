@@ -75,15 +75,25 @@ TEST_F(TorchTest, ALightThatIsOnBeforeTheScreenHasSettledCanStillBeTurnedOff)
     EXPECT_TRUE(showsPhrase("TurnLightOff"));
 }
 
-TEST_F(TorchTest, WithoutALightTheButtonsStillSwap)
+TEST_F(TorchTest, WithoutALightTheScreenSaysSoAndItsScreenLightStillWorks)
 {
-    for (const char* const missing : {"torch", "camera"}) {
-        restart({.without = {missing}});
+    for (const auto& options : {sim::PhoneOptions{.without = {"torch"}}, {.without = {"camera"}}, {}}) {
+        restart(options);
+        // With all devices, another program has the camera.
+        const auto held = options.without.empty()
+                              ? devices().cameras->connect(devices().cameras->cameras().back(), {})
+                              : nullptr;
         open();
         tapPhrase("TurnLightOn");
-        tapPhrase("TurnLightOff");
+        EXPECT_TRUE(showsPhrase("HardwareNotSupported"));
+        EXPECT_THAT(log(), ElementsAre("event notsupported torch"));
+        tapPhrase("OK");
+        EXPECT_TRUE(showsPhrase("TurnLightOn"));
         EXPECT_FALSE(showsPhrase("TurnLightOff"));
-        EXPECT_THAT(log(), IsEmpty());
+
+        wait(1s);
+        tapNamed("swatch 4");
+        EXPECT_EQ(colorAt(onHeader), 0xFF0000);
     }
 }
 
