@@ -44,7 +44,9 @@ void CameraConnection::setFlash(Flash what)
 
 void CameraConnection::onFailure(const Callback<>& failed)
 {
-    if (!_device)
+    if (_device)
+        _device->onFailure(failed);
+    else
         failed();
 }
 

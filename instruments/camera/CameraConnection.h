@@ -18,7 +18,8 @@ public:
     void setFlash(Flash what);
     /// Whether `setFlash` can light anything.
     [[nodiscard]] bool hasTorch() const { return _device && _device->hasTorch(); }
-    /// Calls back when there is no camera: at once when none has connected.
+    /// Calls back once when there is no camera: at once when none has connected, later when the one that did
+    /// fails.
     void onFailure(const Callback<>& failed);
 
 protected:

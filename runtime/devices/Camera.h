@@ -38,6 +38,10 @@ public:
     /// Each new preview frame, opaque and as a phone's sensor lies: a quarter turn clockwise brings it
     /// upright. No frames are read before this is called, and their size may change at any time.
     virtual void onFrame(Callback<const Picture&> callback) = 0;
+    /// Once, as an event of its own, when a camera that has connected turns out not to work: one that
+    /// another program films with may refuse only as it starts. No frames come after that. The base is for a
+    /// camera that cannot fail once connected, and never calls back.
+    virtual void onFailure(Callback<> /*callback*/) {}
 
     [[nodiscard]] virtual bool hasTorch() = 0;
     virtual void setTorch(bool on) = 0;

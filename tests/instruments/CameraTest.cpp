@@ -49,6 +49,35 @@ private:
     sim::SimulatedCameras simulated_;
 };
 
+/// One back camera, which another program films with: it connects, and fails as it starts.
+class CameraInUse : public CameraService {
+public:
+    std::vector<CameraInfo> cameras() override { return {{"back"}}; }
+
+    std::unique_ptr<Camera> connect(const CameraInfo& /*camera*/, const CameraRequest& /*request*/) override
+    {
+        return std::make_unique<Taken>();
+    }
+
+private:
+    class Taken final : public Camera, Owner {
+    public:
+        void onFrame(Callback<const Picture&> /*callback*/) override
+        {
+            after(0ms, [this] { failed_(); });
+        }
+        void onFailure(Callback<> callback) override { failed_ = std::move(callback); }
+        bool hasTorch() override { return false; }
+        void setTorch(bool /*on*/) override {}
+        bool supports(FocusMode /*mode*/) override { return false; }
+        void setFocusMode(FocusMode /*mode*/) override {}
+        void setFocusPoint(Point /*point*/) override {}
+
+    private:
+        Callback<> failed_;
+    };
+};
+
 class CameraTest : public AppTest {
 protected:
     /// The camera sees 480 x 640 of blue, and a red square of 20 that has its top-left corner in the middle.
@@ -123,18 +152,25 @@ TEST_F(CameraTest, TheFirstWillingBackCameraFillsTheViewWhateverSizeItSends)
 TEST_F(CameraTest, ACameraThatRefusesIsToldOfAndTheScreenCloses)
 {
     for (const std::string_view tile : {"PictureAlign", "Magnifier"}) {
-        SCOPED_TRACE(tile);
-        // Another program has it.
-        const auto held = devices().cameras->connect(devices().cameras->cameras().back(), {});
-        ASSERT_TRUE(held);
-        tapPhrase(tile);
-        wait(499ms);
-        EXPECT_TRUE(showsNamed("back"));
-        wait(1ms);
-        EXPECT_FALSE(showsNamed("back"));
-        EXPECT_TRUE(showsPhrase("HardwareNotSupported"));
-        EXPECT_THAT(log(), Contains("event notsupported camera").Times(1));
-        tapPhrase("OK");
+        for (const bool atOnce : {true, false}) {
+            SCOPED_TRACE(std::string{tile} + (atOnce ? ", refused at once" : ", failed as it started"));
+            restart();
+            // Another program has it.
+            std::unique_ptr<Camera> held;
+            if (atOnce) {
+                held = devices().cameras->connect(devices().cameras->cameras().back(), {});
+                ASSERT_TRUE(held);
+            } else {
+                devices().cameras.install<CameraInUse>();
+            }
+            tapPhrase(tile);
+            wait(499ms);
+            EXPECT_TRUE(showsNamed("back"));
+            wait(1ms);
+            EXPECT_FALSE(showsNamed("back"));
+            EXPECT_TRUE(showsPhrase("HardwareNotSupported"));
+            EXPECT_THAT(log(), Contains("event notsupported camera").Times(1));
+        }
     }
 }
 

@@ -47,6 +47,12 @@ public:
     {
         camera_.setCameraFormat(formatFor(device, mode));
         capture_.setCamera(&camera_);
+
+        // One that another program films with connects, and refuses only as it starts. Qt says so from
+        // within `start`, once for each step that fails; the app hears it once, and later.
+        QObject::connect(
+            &camera_, &QCamera::errorOccurred, &camera_, [this] { std::exchange(failed_, {})(); },
+            Qt::QueuedConnection);
     }
 
     ~VideoCamera() override
@@ -64,6 +70,8 @@ public:
         capture_.setVideoSink(&frames_.emplace(std::move(callback)).sink());
         camera_.start();
     }
+
+    void onFailure(Callback<> callback) override { failed_ = std::move(callback); }
 
     bool hasTorch() override
     {
@@ -101,6 +109,7 @@ private:
     }
 
     std::optional<FrameFeed> frames_;
+    Callback<> failed_;
     QCamera camera_;
     QMediaCaptureSession capture_;
 };
