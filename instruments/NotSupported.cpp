@@ -2,7 +2,6 @@
 
 #include "shell/Lang/Lang.h"
 #include "shell/Main.h"
-#include "shell/services/Analytics.h"
 
 namespace tindrel {
 namespace {
@@ -11,15 +10,14 @@ constexpr auto closingDelay = 500ms;
 
 } // namespace
 
-void sayNotSupported(std::string_view device)
+void sayNotSupported()
 {
     Main::alertt(getLang("HardwareNotSupported"));
-    Analytics::setAction("notsupported", device);
 }
 
-void closeNotSupported(Scene& screen, std::string_view device)
+void closeNotSupported(Scene& screen)
 {
-    sayNotSupported(device);
+    sayNotSupported();
     screen.after(closingDelay, [&screen] { screen.cancelit(); });
 }
 

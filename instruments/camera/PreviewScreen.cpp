@@ -8,7 +8,7 @@ namespace tindrel {
 PreviewScreen::PreviewScreen(long long pixelLimit) : video(CONTENTS.add<getVideo>(pixelLimit))
 {
     listen(video, GestureEvent::TAP, [this](const GestureEvent& tap) { video.setCameraFocus(tap.position); });
-    video.onFailure({*this, [this] { closeNotSupported(*this, "camera"); }});
+    video.onFailure({*this, [this] { closeNotSupported(*this); }});
 }
 
 Rect PreviewScreen::view()

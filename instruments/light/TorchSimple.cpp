@@ -105,7 +105,7 @@ void TorchSimple::switchTorch(bool on)
 {
     // The screen stays open, since its display light still works.
     if (on && !camera_.hasTorch()) {
-        sayNotSupported("torch");
+        sayNotSupported();
         return;
     }
     using enum CameraConnection::Flash;

@@ -3,6 +3,7 @@
 #include "instruments/NotSupported.h"
 #include "runtime/core/Arithmetic.h"
 #include "runtime/devices/Devices.h"
+#include "shell/services/Analytics.h"
 
 namespace tindrel {
 namespace {
@@ -14,7 +15,8 @@ void follow(Scene& screen, Sensor<Update>& sensor, std::string_view sensorName, 
         sensor.subscribe(screen, std::move(handler));
         return;
     }
-    closeNotSupported(screen, sensorName);
+    closeNotSupported(screen);
+    Analytics::setAction("notsupported", sensorName);
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(CameraTest, ACameraThatRefusesIsToldOfAndTheScreenCloses)
             wait(1ms);
             EXPECT_FALSE(showsNamed("back"));
             EXPECT_TRUE(showsPhrase("HardwareNotSupported"));
-            EXPECT_THAT(log(), Contains("event notsupported camera").Times(1));
+            EXPECT_THAT(log(), Not(Contains(HasSubstr("notsupported")))) << "only the sensors are reported";
         }
     }
 }

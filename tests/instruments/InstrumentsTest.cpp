@@ -74,11 +74,15 @@ TEST_F(InstrumentsTest, NothingStaysSubscribedLitOrTickingHoweverTheScreenGoes)
 
 TEST_F(InstrumentsTest, WithoutItsDeviceAScreenSaysSoAndCloses)
 {
-    // The tile, the missing device, as it is reported, and when the screen closes.
+    // The tile, the missing device, as it is reported (a camera is told to the user only), and when the
+    // screen closes.
     const std::tuple<std::string_view, std::string, std::string, Milliseconds> cases[]{
-        {"Leveler", "motion", "devicemotion", 500ms},       {"PlumbBob", "motion", "devicemotion", 500ms},
-        {"PictureAlign", "motion", "devicemotion", 1000ms}, {"Compass", "heading", "compass", 500ms},
-        {"PictureAlign", "camera", "camera", 500ms},        {"Magnifier", "camera", "camera", 500ms},
+        {"Leveler", "motion", "devicemotion", 500ms},
+        {"PlumbBob", "motion", "devicemotion", 500ms},
+        {"PictureAlign", "motion", "devicemotion", 1000ms},
+        {"Compass", "heading", "compass", 500ms},
+        {"PictureAlign", "camera", "", 500ms},
+        {"Magnifier", "camera", "", 500ms},
     };
     for (const auto& [tile, device, reported, closesAfter] : cases) {
         SCOPED_TRACE(tile);
@@ -89,7 +93,10 @@ TEST_F(InstrumentsTest, WithoutItsDeviceAScreenSaysSoAndCloses)
         wait(1ms);
         EXPECT_FALSE(showsNamed("back"));
         EXPECT_TRUE(showsPhrase("HardwareNotSupported"));
-        EXPECT_THAT(log(), Contains("event notsupported " + reported).Times(1));
+        const Lines reports = log();
+        const int expectedReports = reported.empty() ? 0 : 1;
+        EXPECT_THAT(reports, Contains(HasSubstr("notsupported")).Times(expectedReports));
+        EXPECT_THAT(reports, Contains("event notsupported " + reported).Times(expectedReports));
         tapPhrase("OK");
         wait(1s);
         expectAtRest();

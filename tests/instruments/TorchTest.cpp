@@ -86,7 +86,7 @@ TEST_F(TorchTest, WithoutALightTheScreenSaysSoAndItsScreenLightStillWorks)
         open();
         tapPhrase("TurnLightOn");
         EXPECT_TRUE(showsPhrase("HardwareNotSupported"));
-        EXPECT_THAT(log(), ElementsAre("event notsupported torch"));
+        EXPECT_THAT(log(), IsEmpty()) << "only the sensors are reported";
         tapPhrase("OK");
         EXPECT_TRUE(showsPhrase("TurnLightOn"));
         EXPECT_FALSE(showsPhrase("TurnLightOff"));
