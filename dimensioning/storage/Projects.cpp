@@ -2,6 +2,7 @@
 
 #include "dimensioning/elements/ElementJson.h"
 #include "dimensioning/storage/Thumbnail.h"
+#include "runtime/core/SideBySide.h"
 #include "runtime/core/Trace.h"
 #include "runtime/files/Files.h"
 #include "shell/Lang/Lang.h"
@@ -65,9 +66,17 @@ struct Encoded {
 
 std::optional<Encoded> encode(const Picture& picture, double quality, double thumbnailQuality)
 {
-    const Picture thumbnail = thumbnailOf(picture);
-    Encoded encoded{BitmapEncoder::encode(picture, quality).value_or(""),
-                    BitmapEncoder::encode(thumbnail, thumbnailQuality).value_or(""), thumbnail};
+    // The thumbnail is made and encoded while the picture is encoded, which takes longest.
+    BitmapEncoder::Encoding whole;
+    BitmapEncoder::Encoding small;
+    Picture thumbnail;
+    sideBySide({[&] { whole = BitmapEncoder::encodeAnywhere(picture, quality); },
+                [&] {
+                    thumbnail = thumbnailOf(picture);
+                    small = BitmapEncoder::encodeAnywhere(thumbnail, thumbnailQuality);
+                }});
+    Encoded encoded{BitmapEncoder::settle(std::move(whole)).value_or(""),
+                    BitmapEncoder::settle(std::move(small)).value_or(""), thumbnail};
     if (encoded.picture.empty() || encoded.thumbnail.empty())
         return std::nullopt;
     return encoded;
@@ -106,22 +115,30 @@ void deletePictures(int id)
         file.remove();
 }
 
+/// The two pictures of a project that a save replaces, as they were stored.
+struct Replaced {
+    std::optional<Bytes> annotated;
+    std::optional<Bytes> thumbnail;
+};
+
+Replaced storedPictures(int id)
+{
+    return {PictureFile::annotated(id).read(), PictureFile::thumbnail(id).read()};
+}
+
 /// Writes both pictures and then the row; if a step fails, the steps before it are undone.
-bool replace(const Project& project, const Encoded& encoded)
+bool replace(const Project& project, const Encoded& encoded, const Replaced& old)
 {
     const auto annotated = PictureFile::annotated(project.id);
     const auto thumbnail = PictureFile::thumbnail(project.id);
-    const auto oldAnnotated = annotated.read();
-    const auto oldThumbnail = thumbnail.read();
-
     if (!annotated.write(encoded.picture))
         return false;
     if (thumbnail.write(encoded.thumbnail)) {
         if (updateRow(project))
             return true;
-        thumbnail.restore(oldThumbnail);
+        thumbnail.restore(old.thumbnail);
     }
-    annotated.restore(oldAnnotated);
+    annotated.restore(old.annotated);
     return false;
 }
 
@@ -181,8 +198,12 @@ bool save(const Project& project, const Picture& annotated)
     if (SQLClass::getSingleDimension(project.id).empty())
         return false;
 
-    const auto encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality);
-    if (!encoded || !replace(project, *encoded))
+    // What a failure puts back is read meanwhile.
+    std::optional<Encoded> encoded;
+    Replaced old;
+    sideBySide({[&] { encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality); },
+                [&] { old = storedPictures(project.id); }});
+    if (!encoded || !replace(project, *encoded, old))
         return false;
     Main::imageCache[keyOf(project.id)] = encoded->thumbnailPixels;
     return true;

@@ -65,7 +65,8 @@ public:
     }
 };
 
-/// A JPEG encoder of the device's own, which may be faster than `encodeJpeg`.
+/// A JPEG encoder of the device's own, which may be faster than `encodeJpeg`. It is called from worker
+/// threads, for several pictures at once.
 class ImageEncoder {
 public:
     virtual ~ImageEncoder() = default;

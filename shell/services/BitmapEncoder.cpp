@@ -9,12 +9,25 @@ namespace tindrel::BitmapEncoder {
 
 std::optional<Bytes> encode(const Picture& picture, double quality)
 {
+    return settle(encodeAnywhere(picture, quality));
+}
+
+Encoding encodeAnywhere(const Picture& picture, double quality)
+{
+    bool deviceFailed = false;
     if (ImageEncoder& encoder = *devices().imageEncoder; encoder.available()) {
         if (auto bytes = encoder.encode(picture, quality); bytes && !bytes->empty())
-            return bytes;
-        Main::showHourGlass(false);
+            return {std::move(bytes)};
+        deviceFailed = true;
     }
-    return encodeJpeg(picture, roundToInt(quality * 100));
+    return {encodeJpeg(picture, roundToInt(quality * 100)), deviceFailed};
+}
+
+std::optional<Bytes> settle(Encoding encoding)
+{
+    if (encoding.deviceFailed)
+        Main::showHourGlass(false);
+    return std::move(encoding.bytes);
 }
 
 } // namespace tindrel::BitmapEncoder

@@ -1,8 +1,13 @@
+#include "runtime/core/Arithmetic.h"
+#include "runtime/devices/Devices.h"
+#include "runtime/files/PictureFiles.h"
 #include "tests/dimensioning/DimensioningTest.h"
 #include "tests/support/Exif.h"
 #include "tests/support/FullDisk.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 namespace tindrel {
 namespace {
@@ -12,6 +17,50 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::string oneLine = R"([{"x1":200,"y1":500,"x2":600,"y2":500}])";
+/// So wide that it shows in the thumbnail too, from (13, 81) to (80, 86).
+const std::string oneWideLine = R"([{"x1":200,"y1":500,"x2":600,"y2":500,"lineWidth":30,"colorStyle":2}])";
+
+/// Encodes as the built-in encoder does. It notes the sizes of the pictures, and whether it was ever given
+/// two at once: each encoding waits a while for another to join it.
+class MeetingEncoder : public ImageEncoder {
+public:
+    bool available() override { return true; }
+
+    std::optional<Bytes> encode(const Picture& picture, double quality) override
+    {
+        {
+            std::unique_lock lock(mutex_);
+            sizes_.push_back(picture.size());
+            ++underWay_;
+            joined_.notify_all();
+            // Time enough for a thumbnail to be made under the sanitizers.
+            met_ = joined_.wait_for(lock, 5s, [this] { return underWay_ > 1; }) || met_;
+        }
+        auto bytes = encodeJpeg(picture, roundToInt(quality * 100));
+        const std::scoped_lock lock(mutex_);
+        --underWay_;
+        return bytes;
+    }
+
+    bool met()
+    {
+        const std::scoped_lock lock(mutex_);
+        return met_;
+    }
+
+    std::vector<PixelSize> sizes()
+    {
+        const std::scoped_lock lock(mutex_);
+        return sizes_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable joined_;
+    int underWay_ = 0;
+    bool met_ = false;
+    std::vector<PixelSize> sizes_;
+};
 
 class Saving : public DimensioningTest {
 protected:
@@ -64,6 +113,20 @@ TEST_F(Saving, AFailureChangesNothingAndCanBeTriedAgain)
     save();
     EXPECT_FALSE(inEditor());
     EXPECT_EQ(storedElements().size(), 1U);
+}
+
+TEST_F(Saving, EncodesTheAnnotatedPictureAndItsThumbnailSideBySide)
+{
+    openProject(oneWideLine);
+    auto& encoder = devices().imageEncoder.install<MeetingEncoder>();
+    save();
+    EXPECT_FALSE(inEditor());
+    EXPECT_TRUE(encoder.met());
+    EXPECT_THAT(encoder.sizes(), testing::UnorderedElementsAre(usualSize, PixelSize{120, 120}));
+    EXPECT_TRUE(isColor(storedPicture("dim_complete_1.jpg"), 400, 500, red));
+    EXPECT_TRUE(isColor(storedPicture("dim_complete_1.jpg"), 400, 530, grey));
+    EXPECT_TRUE(isColor(storedPicture("dim_1_p.jpg"), 47, 83, red));
+    EXPECT_TRUE(isColor(storedPicture("dim_1_p.jpg"), 47, 95, grey));
 }
 
 TEST_F(Saving, AProjectWhoseRowHasGoneIsNotReportedAsSaved)
