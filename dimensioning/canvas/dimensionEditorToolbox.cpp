@@ -174,20 +174,18 @@ bool dimensionEditorToolbox::saveProject()
         return false;
 
     project_.elements = elements();
-    if (!Projects::save(project_, annotatedPicture()))
+    // Upright, at the photo's own size and without selection marks. They are drawn onto the photo itself
+    // while it is saved, which spares a copy of it.
+    Container marks;
+    for (const DimensionElement& element : project_.elements)
+        marks.add<ImDimObj>(element, 1);
+    bool saved = false;
+    whileDrawnOn(photo_, marks,
+                 [&](const Picture& annotated) { saved = Projects::save(project_, annotated); });
+    if (!saved)
         return false;
     after(100ms, [this] { report("CLOSE"); });
     return true;
-}
-
-/// Upright, at the photo's own size and without selection marks.
-Picture dimensionEditorToolbox::annotatedPicture() const
-{
-    Container layers;
-    layers.add<Bitmap>(photo_);
-    for (const DimensionElement& element : project_.elements)
-        layers.add<ImDimObj>(element, 1);
-    return snapshot(layers, {.size = photo_.size(), .background = 0xFFFFFF});
 }
 
 void dimensionEditorToolbox::addElement(DimensionElement element)

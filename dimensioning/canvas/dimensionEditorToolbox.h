@@ -77,7 +77,6 @@ private:
     void addedToStage() override;
     void showPhoto(const Picture& photo);
     void fitPhoto();
-    [[nodiscard]] Picture annotatedPicture() const;
 
     void addElement(DimensionElement element);
     [[nodiscard]] DimensionElements elements() const;

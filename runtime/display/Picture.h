@@ -9,7 +9,7 @@ class QImage;
 
 namespace tindrel {
 
-/// Decoded pixels. They never change, and copies share them.
+/// Decoded pixels. Copies share them, and they never change but while `whileDrawnOn` lends them out.
 class Picture {
 public:
     /// No picture at all: it has no size and tests as false.

@@ -3,6 +3,11 @@
 #include "runtime/qt/Conversions.h"
 #include "runtime/qt/Renderer.h"
 
+#include <algorithm>
+#include <deque>
+#include <ranges>
+#include <span>
+
 #include <sys/mman.h>
 
 namespace tindrel {
@@ -21,6 +26,129 @@ void preferHugePages([[maybe_unused]] QImage& image)
 #endif
 }
 
+/// A band of this many pixels at a time is drawn on: about a megabyte, which stays in the cache.
+constexpr int bandPixels = 1 << 18;
+
+QRgb* pixelsOf(const QImage& image, int y)
+{
+    // Each image here made its own pixels, so they may be written.
+    return reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constScanLine(y)));
+}
+
+/// Whether none of the pixels shows anything.
+bool isBlank(std::span<const QRgb> pixels)
+{
+    // Without an early way out, the compiler can look at many pixels at once.
+    QRgb any = 0;
+    for (const QRgb pixel : pixels)
+        any |= pixel;
+    return any == 0;
+}
+
+/// From the first to one past the last pixel of the row that is not wholly transparent; empty when all are.
+std::pair<int, int> paintedPart(const QImage& image, int y)
+{
+    constexpr std::size_t chunk = 32;
+    const std::span row(pixelsOf(image, y), static_cast<std::size_t>(image.width()));
+    std::size_t from = 0;
+    while (from + chunk <= row.size() && isBlank(row.subspan(from, chunk)))
+        from += chunk;
+    while (from < row.size() && row[from] == 0)
+        ++from;
+    std::size_t to = row.size();
+    while (to >= from + chunk && isBlank(row.subspan(to - chunk, chunk)))
+        to -= chunk;
+    while (to > from && row[to - 1] == 0)
+        --to;
+    return {static_cast<int>(from), static_cast<int>(to)};
+}
+
+/// Draws an object over a picture's own pixels, a band of rows at a time, and puts the pixels back when it
+/// goes. Each band is drawn twice: onto nothing, which shows where the object paints, and then onto the
+/// picture's pixels there.
+class DrawingOn {
+public:
+    DrawingOn(const QImage& picture, const DisplayObject& object, const QRect& area)
+        : picture_(picture), object_(object), area_(area),
+          where_(area.width(), std::max(1, bandPixels / area.width()), QImage::Format_ARGB32_Premultiplied),
+          band_(where_.size(), picture.format())
+    {
+    }
+    DrawingOn(const DrawingOn&) = delete;
+    DrawingOn& operator=(const DrawingOn&) = delete;
+
+    ~DrawingOn()
+    {
+        for (const Part& part : parts_)
+            std::copy_n(before_.begin() + static_cast<std::ptrdiff_t>(part.at), part.length,
+                        pixelsOf(picture_, part.y) + part.x);
+    }
+
+    /// Fails for want of memory.
+    [[nodiscard]] bool draw()
+    {
+        if (where_.isNull() || band_.isNull())
+            return false;
+        where_.fill(Qt::transparent);
+        for (int top = area_.top(); top <= area_.bottom(); top += band_.height())
+            drawBand(top, std::min(band_.height(), area_.bottom() + 1 - top));
+        return true;
+    }
+
+private:
+    /// Pixels of a row of the picture that the drawing may change.
+    struct Part {
+        int x = 0;
+        int y = 0;
+        std::size_t length = 0;
+        /// Where the picture's own pixels begin in `before_`.
+        std::size_t at = 0;
+    };
+
+    void drawBand(int top, int rows)
+    {
+        const Matrix toBand = Matrix{}.translated(fromQt(QPointF(-area_.left(), -top)));
+        const QRect clip(0, 0, area_.width(), rows);
+        renderer_.renderOver(object_, toBand, where_, clip);
+        const std::size_t firstPart = parts_.size();
+        for (int y = 0; y < rows; ++y)
+            keepPart(top, y);
+        renderer_.renderOver(object_, toBand, band_, clip);
+        for (auto part = parts_.begin() + static_cast<std::ptrdiff_t>(firstPart); part != parts_.end();
+             ++part)
+            std::copy_n(pixelsOf(band_, part->y - top) + (part->x - area_.left()), part->length,
+                        pixelsOf(picture_, part->y) + part->x);
+    }
+
+    /// Keeps the pixels of the picture that row `y` of the band paints on, and lays them under it.
+    void keepPart(int top, int y)
+    {
+        const auto [from, to] = paintedPart(where_, y);
+        if (from == to)
+            return;
+        const Part part{.x = area_.left() + from,
+                        .y = top + y,
+                        .length = static_cast<std::size_t>(to - from),
+                        .at = before_.size()};
+        const QRgb* const own = pixelsOf(picture_, part.y) + part.x;
+        before_.insert(before_.end(), own, own + part.length);
+        std::copy_n(own, part.length, pixelsOf(band_, y) + from);
+        // Cleared for the next band: only here can the drawing have left anything.
+        std::fill_n(pixelsOf(where_, y) + from, part.length, 0);
+        parts_.push_back(part);
+    }
+
+    const QImage& picture_;
+    const DisplayObject& object_;
+    QRect area_;
+    QImage where_;
+    QImage band_;
+    Renderer renderer_{Renderer::Target::Snapshot};
+    std::vector<Part> parts_;
+    /// It grows without copying what it holds already.
+    std::deque<QRgb> before_;
+};
+
 } // namespace
 
 Picture snapshot(const DisplayObject& object, const SnapshotOptions& options)
@@ -37,6 +165,19 @@ Picture snapshot(const DisplayObject& object, const SnapshotOptions& options)
     const QRect clip = options.clip ? nearestPixels(*options.clip) & image.rect() : image.rect();
     Renderer(Renderer::Target::Snapshot).render(object, options.matrix, image, clip, background);
     return Picture{std::move(image)};
+}
+
+void whileDrawnOn(const Picture& picture, const DisplayObject& object,
+                  const std::function<void(const Picture&)>& use)
+{
+    const QImage& image = picture.image();
+    const QRect area = Renderer::reach(object, {}) & image.rect();
+    if (area.isEmpty()) {
+        use(picture);
+        return;
+    }
+    DrawingOn drawing(image, object, area);
+    use(drawing.draw() ? picture : Picture{});
 }
 
 } // namespace tindrel

@@ -63,6 +63,20 @@ void Renderer::render(const DisplayObject& root, const Matrix& matrix, QImage& i
     paint(plan, painter);
 }
 
+void Renderer::renderOver(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip)
+{
+    Plan plan{.uncovered = clip};
+    collect(plan, {.object = &root, .matrix = matrix, .clip = clip});
+    QPainter painter(&image);
+    paint(plan, painter);
+}
+
+QRect Renderer::reach(const DisplayObject& object, const Matrix& matrix)
+{
+    const auto& [bounds, overhang] = object.extent();
+    return bounds.isNull() ? QRect() : touchedPixels(matrix.map(bounds), overhang);
+}
+
 bool Renderer::keepsLayerOf(const DisplayObject& object)
 {
     return object.filter_ || object.cached_ || (object.mask_ && !object.mask_->asRectangle());

@@ -42,6 +42,11 @@ public:
     /// `matrix` takes the place of the root's own. The background shows where nothing opaque lies.
     void render(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip,
                 const QColor& background);
+    /// Likewise, over what the image already holds.
+    void renderOver(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip);
+
+    /// Every pixel that rendering the object with that matrix may change.
+    static QRect reach(const DisplayObject& object, const Matrix& matrix);
 
     static bool keepsLayerOf(const DisplayObject& object);
 

@@ -129,6 +129,20 @@ TEST_F(Saving, EncodesTheAnnotatedPictureAndItsThumbnailSideBySide)
     EXPECT_TRUE(isColor(storedPicture("dim_1_p.jpg"), 47, 95, grey));
 }
 
+TEST_F(Saving, AFailureLeavesNoMarkOnThePhoto)
+{
+    openProject(oneWideLine);
+    refuse("update");
+    expectFailedSave("ErrorSavingProject");
+    sql("drop trigger refusal");
+
+    chooseFromMenu("ClearAllElements");
+    choose("Yes");
+    save();
+    EXPECT_THAT(storedElements(), IsEmpty());
+    EXPECT_TRUE(isColor(storedPicture("dim_complete_1.jpg"), 400, 500, grey));
+}
+
 TEST_F(Saving, AProjectWhoseRowHasGoneIsNotReportedAsSaved)
 {
     openAndDraw();

@@ -243,6 +243,36 @@ TEST_F(Rendering, ASnapshotTakesItsOwnTransformAndClip)
     EXPECT_EQ(picture.pixel(25, 15), 0);
 }
 
+TEST_F(Rendering, DrawingOnAPictureLooksLikeASnapshotAndLeavesNoTrace)
+{
+    // Larger than a band of the drawing, and striped, so that a mark out of place shows.
+    const Picture picture = stripes(900);
+    const Picture before = picture.cropped(0, 0, picture.size());
+    const auto addMarks = [](Container& marks) {
+        marks.add<Shape>().stroke(Path::line({20, 30}, {870, 880}), {red, 25, LineCap::Flat});
+        addBox(marks, {300, 100, 400, 200}, blue, 0.5);
+        auto& words = marks.add<TextField>(TextField::Options{
+            .width = 400,
+            .height = 80,
+            .format = {.font = {"app:/fonts/RobotoCondensed-Regular.ttf", "Roboto Condensed"}, .size = 60}});
+        words.setText("Damp corner");
+        words.setPosition({100, 600});
+        words.setRotation(-30);
+    };
+    Container whole;
+    whole.add<Bitmap>(picture);
+    addMarks(whole);
+    const Picture expected = snapshot(whole, {.size = picture.size(), .background = white});
+
+    Container marks;
+    addMarks(marks);
+    int unlike = 255;
+    whileDrawnOn(picture, marks, [&](const Picture& drawn) { unlike = difference(drawn, expected); });
+    // Drawn in bands, a slanting edge may come out a few shades apart.
+    EXPECT_LE(unlike, 8);
+    EXPECT_TRUE(picture == before);
+}
+
 TEST_F(Rendering, AbsurdNumbersHarmNothing)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
