@@ -41,7 +41,7 @@ public:
     /// Once, as an event of its own, when a camera that has connected turns out not to work: one that
     /// another program films with may refuse only as it starts. No frames come after that. The base is for a
     /// camera that cannot fail once connected, and never calls back.
-    virtual void onFailure(Callback<> /*callback*/) {}
+    virtual void onFailure(const Callback<>& /*callback*/) {}
 
     [[nodiscard]] virtual bool hasTorch() = 0;
     virtual void setTorch(bool on) = 0;

@@ -66,7 +66,7 @@ private:
         {
             after(0ms, [this] { failed_(); });
         }
-        void onFailure(Callback<> callback) override { failed_ = std::move(callback); }
+        void onFailure(const Callback<>& callback) override { failed_ = callback; }
         bool hasTorch() override { return false; }
         void setTorch(bool /*on*/) override {}
         bool supports(FocusMode /*mode*/) override { return false; }

@@ -71,7 +71,7 @@ public:
         camera_.start();
     }
 
-    void onFailure(Callback<> callback) override { failed_ = std::move(callback); }
+    void onFailure(const Callback<>& callback) override { failed_ = callback; }
 
     bool hasTorch() override
     {
