@@ -24,6 +24,13 @@ constexpr std::array<Field, 7> fields{{
     {.name = "PrecisionImperial", .whole = &zSettingsPrivate::PrecisionImperial},
 }};
 
+/// Nothing for a name that no field has.
+const Field* fieldNamed(std::string_view name)
+{
+    const auto* const field = std::ranges::find(fields, name, &Field::name);
+    return field == fields.end() ? nullptr : field;
+}
+
 } // namespace
 
 std::array<std::string_view, 7> zSettingsPrivate::getPropertyNames()
@@ -35,24 +42,24 @@ std::array<std::string_view, 7> zSettingsPrivate::getPropertyNames()
 
 std::string_view zSettingsPrivate::typeOf(std::string_view name)
 {
-    const auto* const field = std::ranges::find(fields, name, &Field::name);
-    if (field == fields.end())
+    const Field* const field = fieldNamed(name);
+    if (!field)
         return {};
     return field->whole ? "int" : "number";
 }
 
 std::optional<double> zSettingsPrivate::get(std::string_view name) const
 {
-    const auto* const field = std::ranges::find(fields, name, &Field::name);
-    if (field == fields.end())
+    const Field* const field = fieldNamed(name);
+    if (!field)
         return std::nullopt;
     return field->whole ? this->*field->whole : this->*field->real;
 }
 
 void zSettingsPrivate::set(std::string_view name, double value)
 {
-    const auto* const field = std::ranges::find(fields, name, &Field::name);
-    if (field == fields.end())
+    const Field* const field = fieldNamed(name);
+    if (!field)
         return;
     if (field->whole)
         this->*field->whole = toInt(value);
