@@ -70,11 +70,13 @@ std::optional<Encoded> encode(const Picture& picture, double quality, double thu
     BitmapEncoder::Encoding whole;
     BitmapEncoder::Encoding small;
     Picture thumbnail;
-    sideBySide({[&] { whole = BitmapEncoder::encodeAnywhere(picture, quality); },
-                [&] {
-                    thumbnail = thumbnailOf(picture);
-                    small = BitmapEncoder::encodeAnywhere(thumbnail, thumbnailQuality);
-                }});
+    const bool ended = sideBySide({[&] { whole = BitmapEncoder::encodeAnywhere(picture, quality); },
+                                   [&] {
+                                       thumbnail = thumbnailOf(picture);
+                                       small = BitmapEncoder::encodeAnywhere(thumbnail, thumbnailQuality);
+                                   }});
+    if (!ended)
+        return std::nullopt;
     Encoded encoded{BitmapEncoder::settle(std::move(whole)).value_or(""),
                     BitmapEncoder::settle(std::move(small)).value_or(""), thumbnail};
     if (encoded.picture.empty() || encoded.thumbnail.empty())
@@ -201,9 +203,10 @@ bool save(const Project& project, const Picture& annotated)
     // What a failure puts back is read meanwhile.
     std::optional<Encoded> encoded;
     Replaced old;
-    sideBySide({[&] { encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality); },
-                [&] { old = storedPictures(project.id); }});
-    if (!encoded || !replace(project, *encoded, old))
+    const bool ended =
+        sideBySide({[&] { encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality); },
+                    [&] { old = storedPictures(project.id); }});
+    if (!ended || !encoded || !replace(project, *encoded, old))
         return false;
     Main::imageCache[keyOf(project.id)] = encoded->thumbnailPixels;
     return true;
