@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <cassert>
+
 namespace tindrel {
 
 Picture::Picture(QImage image)
@@ -10,7 +12,7 @@ Picture::Picture(QImage image)
         return;
     // These two are the formats that are painted without a conversion.
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image_ = std::make_shared<const QImage>(std::move(image));
+    image_ = std::make_shared<QImage>(std::move(image));
 }
 
 PixelSize Picture::size() const
@@ -45,6 +47,12 @@ const QImage& Picture::image() const
 {
     static const QImage none;
     return image_ ? *image_ : none;
+}
+
+QImage& Picture::sharedImage()
+{
+    assert(image_);
+    return *image_;
 }
 
 bool operator==(const Picture& a, const Picture& b)

@@ -9,7 +9,8 @@ class QImage;
 
 namespace tindrel {
 
-/// Decoded pixels. Copies share them, and they never change but while `whileDrawnOn` lends them out.
+/// Decoded pixels, 32 bits each. Copies share them, and they never change but while `whileDrawnOn` draws on
+/// them, which every copy then shows.
 class Picture {
 public:
     /// No picture at all: it has no size and tests as false.
@@ -33,12 +34,15 @@ public:
 
     /// The pixels themselves, for the runtime and the platform.
     [[nodiscard]] const QImage& image() const;
+    /// The same pixels, to be changed in place by the runtime: the change shows in every copy of the picture.
+    /// Only a picture that is there has them.
+    [[nodiscard]] QImage& sharedImage();
 
     /// Whether both have the same pixels.
     friend bool operator==(const Picture& a, const Picture& b);
 
 private:
-    std::shared_ptr<const QImage> image_;
+    std::shared_ptr<QImage> image_;
 };
 
 } // namespace tindrel

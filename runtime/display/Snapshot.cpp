@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory_resource>
+#include <new>
+#include <optional>
 #include <ranges>
 #include <span>
 
@@ -29,10 +32,20 @@ void preferHugePages([[maybe_unused]] QImage& image)
 /// A band of this many pixels at a time is drawn on: about a megabyte, which stays in the cache.
 constexpr int bandPixels = 1 << 18;
 
-QRgb* pixelsOf(const QImage& image, int y)
+/// The drawing copies pixels as 32-bit words, which is what a `Picture` holds.
+bool hasWordPixels(const QImage& image)
 {
-    // Each image here made its own pixels, so they may be written.
-    return reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constScanLine(y)));
+    return image.depth() == 32;
+}
+
+QRgb* pixelsOf(QImage& image, int y)
+{
+    return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
+
+const QRgb* pixelsOf(const QImage& image, int y)
+{
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
 /// Whether none of the pixels shows anything.
@@ -66,10 +79,14 @@ std::pair<int, int> paintedPart(const QImage& image, int y)
 /// Draws an object over a picture's own pixels, a band of rows at a time, and puts the pixels back when it
 /// goes. Each band is drawn twice: onto nothing, which shows where the object paints, and then onto the
 /// picture's pixels there.
+///
+/// What it keeps of the picture grows as it draws. That memory comes from the default memory resource, so
+/// that a test can make it run out.
 class DrawingOn {
 public:
-    DrawingOn(const QImage& picture, const DisplayObject& object, const QRect& area)
-        : picture_(picture), object_(object), area_(area),
+    /// The picture's pixels must be its own, as `QImage::bits` makes them.
+    DrawingOn(QImage& picture, const DisplayObject& object, const QRect& area)
+        : pixels_(picture.bits()), bytesPerLine_(picture.bytesPerLine()), object_(object), area_(area),
           where_(area.width(), std::max(1, bandPixels / area.width()), QImage::Format_ARGB32_Premultiplied),
           band_(where_.size(), picture.format())
     {
@@ -80,18 +97,25 @@ public:
     ~DrawingOn()
     {
         for (const Part& part : parts_)
-            std::copy_n(before_.begin() + static_cast<std::ptrdiff_t>(part.at), part.length,
-                        pixelsOf(picture_, part.y) + part.x);
+            std::copy_n(before_->begin() + static_cast<std::ptrdiff_t>(part.at), part.length,
+                        ownRow(part.y) + part.x);
     }
 
-    /// Fails for want of memory.
+    /// Fails for want of memory. What it drew by then is put back all the same.
     [[nodiscard]] bool draw()
     {
         if (where_.isNull() || band_.isNull())
             return false;
         where_.fill(Qt::transparent);
-        for (int top = area_.top(); top <= area_.bottom(); top += band_.height())
-            drawBand(top, std::min(band_.height(), area_.bottom() + 1 - top));
+        try {
+            before_.emplace();
+            for (int top = area_.top(); top <= area_.bottom(); top += band_.height())
+                drawBand(top, std::min(band_.height(), area_.bottom() + 1 - top));
+        } catch (const std::bad_alloc&) {
+            // A part is noted only once the pixels under it are kept, and the picture changes only after
+            // that, so every pixel that changed can be put back.
+            return false;
+        }
         return true;
     }
 
@@ -117,7 +141,7 @@ private:
         for (auto part = parts_.begin() + static_cast<std::ptrdiff_t>(firstPart); part != parts_.end();
              ++part)
             std::copy_n(pixelsOf(band_, part->y - top) + (part->x - area_.left()), part->length,
-                        pixelsOf(picture_, part->y) + part->x);
+                        ownRow(part->y) + part->x);
     }
 
     /// Keeps the pixels of the picture that row `y` of the band paints on, and lays them under it.
@@ -129,24 +153,32 @@ private:
         const Part part{.x = area_.left() + from,
                         .y = top + y,
                         .length = static_cast<std::size_t>(to - from),
-                        .at = before_.size()};
-        const QRgb* const own = pixelsOf(picture_, part.y) + part.x;
-        before_.insert(before_.end(), own, own + part.length);
+                        .at = before_->size()};
+        const QRgb* const own = ownRow(part.y) + part.x;
+        before_->insert(before_->end(), own, own + part.length);
         std::copy_n(own, part.length, pixelsOf(band_, y) + from);
         // Cleared for the next band: only here can the drawing have left anything.
         std::fill_n(pixelsOf(where_, y) + from, part.length, 0);
         parts_.push_back(part);
     }
 
-    const QImage& picture_;
+    /// Row y of the picture.
+    [[nodiscard]] QRgb* ownRow(int y) const
+    {
+        return reinterpret_cast<QRgb*>(pixels_ + static_cast<qsizetype>(y) * bytesPerLine_);
+    }
+
+    uchar* pixels_;
+    qsizetype bytesPerLine_;
     const DisplayObject& object_;
     QRect area_;
     QImage where_;
     QImage band_;
     Renderer renderer_{Renderer::Target::Snapshot};
-    std::vector<Part> parts_;
-    /// It grows without copying what it holds already.
-    std::deque<QRgb> before_;
+    std::pmr::vector<Part> parts_;
+    /// It grows without copying what it holds already. Even an empty one takes memory, so it is made where
+    /// running out is caught.
+    std::optional<std::pmr::deque<QRgb>> before_;
 };
 
 } // namespace
@@ -167,13 +199,22 @@ Picture snapshot(const DisplayObject& object, const SnapshotOptions& options)
     return Picture{std::move(image)};
 }
 
-void whileDrawnOn(const Picture& picture, const DisplayObject& object,
+void whileDrawnOn(Picture& picture, const DisplayObject& object,
                   const std::function<void(const Picture&)>& use)
 {
-    const QImage& image = picture.image();
+    if (!picture) {
+        use(picture);
+        return;
+    }
+    QImage& image = picture.sharedImage();
     const QRect area = Renderer::reach(object, {}) & image.rect();
     if (area.isEmpty()) {
         use(picture);
+        return;
+    }
+    // Should another image share the pixels, they are copied here, or not at all for want of memory.
+    if (!hasWordPixels(image) || image.bits() == nullptr) {
+        use({});
         return;
     }
     DrawingOn drawing(image, object, area);

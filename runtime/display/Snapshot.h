@@ -21,10 +21,13 @@ struct SnapshotOptions {
 
 /// Draws the object over the picture's own pixels, at the picture's scale, for as long as `use` runs, and
 /// then puts back what it changed. For a photo this is much quicker than drawing on a copy, whose fresh
-/// memory alone takes longer to get than the drawing. `use` may hand the picture to other threads to read,
-/// but none may keep it past the end of `use`, and nothing else may look at it meanwhile. `use` gets no
-/// picture when there is not enough memory.
-void whileDrawnOn(const Picture& picture, const DisplayObject& object,
+/// memory alone takes longer to get than the drawing.
+///
+/// Copies of a picture share its pixels, so every copy shows the drawing meanwhile: the one on the screen
+/// too, which is safe only because nothing paints while `use` holds the app's thread. `use` may hand the
+/// picture to other threads to read, but none may keep it past the end of `use`. It gets no picture when
+/// there is not enough memory.
+void whileDrawnOn(Picture& picture, const DisplayObject& object,
                   const std::function<void(const Picture&)>& use);
 
 } // namespace tindrel

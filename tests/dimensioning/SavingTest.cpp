@@ -4,6 +4,7 @@
 #include "tests/dimensioning/DimensioningTest.h"
 #include "tests/support/Exif.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ScarceMemory.h"
 
 #include <condition_variable>
 #include <filesystem>
@@ -135,6 +136,47 @@ TEST_F(Saving, AFailureLeavesNoMarkOnThePhoto)
     refuse("update");
     expectFailedSave("ErrorSavingProject");
     sql("drop trigger refusal");
+
+    chooseFromMenu("ClearAllElements");
+    choose("Yes");
+    save();
+    EXPECT_THAT(storedElements(), IsEmpty());
+    EXPECT_TRUE(isColor(storedPicture("dim_complete_1.jpg"), 400, 500, grey));
+}
+
+/// Runs out of memory as it encodes a picture of that size.
+class ExhaustedEncoder : public ImageEncoder {
+public:
+    explicit ExhaustedEncoder(PixelSize size) : size_(size) {}
+
+    bool available() override { return true; }
+
+    std::optional<Bytes> encode(const Picture& picture, double quality) override
+    {
+        if (picture.size() == size_)
+            throw std::bad_alloc();
+        return encodeJpeg(picture, roundToInt(quality * 100));
+    }
+
+private:
+    PixelSize size_;
+};
+
+TEST_F(Saving, RunningOutOfMemoryFailsCleanly)
+{
+    openProject(oneWideLine);
+    {
+        const ScarceMemory memory;
+        expectFailedSave("ErrorSavingProject");
+        EXPECT_TRUE(memory.ranOut());
+    }
+    // The picture itself is encoded on this thread, and its thumbnail on another.
+    for (const PixelSize size : {usualSize, PixelSize{120, 120}}) {
+        SCOPED_TRACE(size.width);
+        devices().imageEncoder.install<ExhaustedEncoder>(size);
+        expectFailedSave("ErrorSavingProject");
+    }
+    devices().imageEncoder.install<ExhaustedEncoder>(PixelSize{});
 
     chooseFromMenu("ClearAllElements");
     choose("Yes");

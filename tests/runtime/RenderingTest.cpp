@@ -3,6 +3,7 @@
 #include "runtime/display/Snapshot.h"
 #include "runtime/text/TextField.h"
 #include "tests/support/PhoneTest.h"
+#include "tests/support/ScarceMemory.h"
 
 #include <random>
 
@@ -246,7 +247,7 @@ TEST_F(Rendering, ASnapshotTakesItsOwnTransformAndClip)
 TEST_F(Rendering, DrawingOnAPictureLooksLikeASnapshotAndLeavesNoTrace)
 {
     // Larger than a band of the drawing, and striped, so that a mark out of place shows.
-    const Picture picture = stripes(900);
+    Picture picture = stripes(900);
     const Picture before = picture.cropped(0, 0, picture.size());
     const auto addMarks = [](Container& marks) {
         marks.add<Shape>().stroke(Path::line({20, 30}, {870, 880}), {red, 25, LineCap::Flat});
@@ -271,6 +272,33 @@ TEST_F(Rendering, DrawingOnAPictureLooksLikeASnapshotAndLeavesNoTrace)
     // Drawn in bands, a slanting edge may come out a few shades apart.
     EXPECT_LE(unlike, 8);
     EXPECT_TRUE(picture == before);
+}
+
+TEST_F(Rendering, DrawingOnAPictureThatRunsOutOfMemoryAnywhereLeavesNoTrace)
+{
+    Picture picture = stripes(900);
+    const Picture before = picture.cropped(0, 0, picture.size());
+    Container marks;
+    marks.add<Shape>().stroke(Path::line({20, 30}, {870, 880}), {red, 25, LineCap::Flat});
+
+    // Memory runs out after each number of blocks in turn, until the drawing needs no more.
+    bool ranOut = true;
+    int blocks = 0;
+    for (; ranOut; ++blocks) {
+        ASSERT_LT(blocks, 10'000);
+        bool drawn = false;
+        {
+            const ScarceMemory memory(blocks);
+            whileDrawnOn(picture, marks, [&](const Picture& drawing) {
+                drawn = static_cast<bool>(drawing);
+                EXPECT_TRUE(!drawn || drawing.pixel(450, 450) == 0xFFFF0000);
+            });
+            ranOut = memory.ranOut();
+        }
+        EXPECT_NE(drawn, ranOut) << "after " << blocks << " blocks";
+        ASSERT_TRUE(picture == before) << "after " << blocks << " blocks";
+    }
+    EXPECT_GT(blocks, 2) << "what the drawing keeps must come from memory that can run out";
 }
 
 TEST_F(Rendering, AbsurdNumbersHarmNothing)
