@@ -14,11 +14,58 @@
 
 namespace tindrel::bench {
 
+namespace {
+
+void print(std::string_view name, double ratio, double target, double measured, double floor,
+           std::string_view unit)
+{
+    std::cout << name << '\t' << std::fixed << std::setprecision(2) << ratio << '\t' << std::defaultfloat
+              << std::setprecision(4) << target << std::endl;
+    std::cerr << std::setprecision(4) << "    " << measured << ' ' << unit << " against " << floor << '\n';
+}
+
+} // namespace
+
+void Pairs::add(double floor, double work)
+{
+    floors_.push_back(floor);
+    works_.push_back(work);
+    ratios_.push_back(work / floor);
+}
+
+double Pairs::ratio() const
+{
+    return median(ratios_);
+}
+
+double Pairs::floor() const
+{
+    return median(floors_);
+}
+
+double Pairs::work() const
+{
+    return median(works_);
+}
+
+Pairs inTurns(const std::function<double()>& floor, const std::function<double()>& work, int pairs)
+{
+    Pairs timings;
+    for (int i = 0; i < pairs; ++i) {
+        const double floorTime = floor();
+        timings.add(floorTime, work());
+    }
+    return timings;
+}
+
+void report(std::string_view name, const Pairs& pairs, double target)
+{
+    print(name, pairs.ratio(), target, pairs.work(), pairs.floor(), "ms");
+}
+
 void report(std::string_view name, double measured, double floor, double target, std::string_view unit)
 {
-    std::cout << name << '\t' << std::fixed << std::setprecision(2) << measured / floor << '\t'
-              << std::defaultfloat << std::setprecision(4) << target << std::endl;
-    std::cerr << std::setprecision(4) << "    " << measured << ' ' << unit << " against " << floor << '\n';
+    print(name, measured / floor, target, measured, floor, unit);
 }
 
 double millisecondsOf(const Action& work)
@@ -28,12 +75,17 @@ double millisecondsOf(const Action& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double median(std::vector<double> measurements)
+{
+    std::ranges::sort(measurements);
+    return measurements[measurements.size() / 2];
+}
+
 double median(int runs, const std::function<double()>& measure)
 {
     std::vector<double> results(static_cast<std::size_t>(runs));
     std::ranges::generate(results, measure);
-    std::ranges::sort(results);
-    return results[results.size() / 2];
+    return median(std::move(results));
 }
 
 double frameFloor()

@@ -13,12 +13,38 @@ inline constexpr std::string_view tools[]{"Calculator", "Dimensioning",  "Measur
                                           "Compass",    "Stopwatch",     "Timer",   "Torch",   "PictureAlign",
                                           "Magnifier",  "UnitConverter", "Geometry"};
 
-/// Prints a case's name, its ratio to its floor and its target; the two figures go to standard error.
-void report(std::string_view name, double measured, double floor, double target,
-            std::string_view unit = "ms");
+/// Timings of a case's floor and of its work, taken in turns, so that a burst of load on the machine falls
+/// on both alike.
+class Pairs {
+public:
+    void add(double floor, double work);
+
+    /// The median of the pairs' ratios, by which the case is judged.
+    [[nodiscard]] double ratio() const;
+    [[nodiscard]] double floor() const;
+    [[nodiscard]] double work() const;
+
+private:
+    std::vector<double> floors_;
+    std::vector<double> works_;
+    std::vector<double> ratios_;
+};
+
+/// So many pairs that one burst of load cannot move the median of their ratios far.
+inline constexpr int leastPairs = 9;
+
+/// Times the floor and the work in turns, the floor first.
+Pairs inTurns(const std::function<double()>& floor, const std::function<double()>& work,
+              int pairs = leastPairs);
+
+/// Prints a case's name, its ratio to its floor and its target; the median timings go to standard error.
+void report(std::string_view name, const Pairs& pairs, double target);
+/// Likewise for a case that divides two figures of other kinds than time.
+void report(std::string_view name, double measured, double floor, double target, std::string_view unit);
 
 double millisecondsOf(const Action& work);
-/// The median of that many measurements.
+/// The median of the measurements.
+double median(std::vector<double> measurements);
 double median(int runs, const std::function<double()>& measure);
 
 /// The milliseconds in which QPainter draws one full-screen picture.

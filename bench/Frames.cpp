@@ -6,15 +6,14 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace tindrel::bench {
 namespace {
 
-constexpr int runs = 5;
-
 void reportFrame(std::string_view name, const std::function<double()>& measure)
 {
-    report(name, median(runs, measure), frameFloor(), 15);
+    report(name, inTurns(frameFloor, measure), 15);
 }
 
 /// A flick of the finger, and the frames that follow it.
@@ -84,8 +83,6 @@ void magnifier()
     App app;
     app.tap("Magnifier");
     app.wait(600ms);
-    const double frame = median(31, [&] { return millisecondsOf([&] { app.wait(33ms); }); });
-
     // The view between the header and the banner, which the frame covers twice over.
     const QRect view(0, 121, 1080, 2128);
     QImage picture(2592, 1944, QImage::Format_RGB32);
@@ -100,7 +97,10 @@ void magnifier()
         painter.scale(2.0 * view.height() / picture.width(), 2.0 * view.height() / picture.width());
         painter.drawImage(-picture.rect().center(), picture);
     };
-    report("magnifier frame", frame, median(31, [&] { return millisecondsOf(turnAndScale); }), 1.5);
+    report("magnifier frame",
+           inTurns([&] { return millisecondsOf(turnAndScale); },
+                   [&] { return millisecondsOf([&] { app.wait(33ms); }); }, 31),
+           1.5);
 }
 
 struct ListCosts {
@@ -108,30 +108,27 @@ struct ListCosts {
     double lap;
 };
 
+/// Records that many laps, timing the last, and then scrolls their list.
 ListCosts withLaps(int laps)
 {
-    std::vector<double> scrollFrames;
-    const double lap = median(runs, [&] {
-        App app;
-        app.tap("Stopwatch");
-        app.tap("play");
-        const Point button = app.boxOf("lap").center();
-        for (int i = 1; i < laps; ++i)
-            app.phone().tap(button);
+    App app;
+    app.tap("Stopwatch");
+    app.tap("play");
+    const Point button = app.boxOf("lap").center();
+    for (int i = 1; i < laps; ++i)
+        app.phone().tap(button);
+    app.frame();
+    const double lap = millisecondsOf([&] {
+        app.phone().tap(button);
         app.frame();
-        const double time = millisecondsOf([&] {
-            app.phone().tap(button);
-            app.frame();
-        });
-
-        app.tap("stop");
-        app.phone().down({500, 1500});
-        scrollFrames.push_back(app.meanFrame(60, [&](int i) {
-            app.phone().move({500, 1400 - 200 * std::abs(std::sin(i / 5.0))});
-        }));
-        return time;
     });
-    return {median(runs, [&, i = 0U]() mutable { return scrollFrames[i++]; }), lap};
+
+    app.tap("stop");
+    app.phone().down({500, 1500});
+    const double scrollFrame = app.meanFrame(60, [&](int i) {
+        app.phone().move({500, 1400 - 200 * std::abs(std::sin(i / 5.0))});
+    });
+    return {scrollFrame, lap};
 }
 
 } // namespace
@@ -149,24 +146,31 @@ void measureFrames()
 
 void measureOpening()
 {
-    std::pair<double, std::string_view> slowest;
+    std::optional<std::pair<Pairs, std::string_view>> slowest;
     for (const std::string_view tool : tools) {
-        const double time = median(3, [&] {
+        const Pairs pairs = inTurns(frameFloor, [&] {
             App app;
             return millisecondsOf([&] { app.tap(tool); });
         });
-        slowest = std::max(slowest, {time, tool});
+        if (!slowest || pairs.ratio() > slowest->first.ratio())
+            slowest.emplace(pairs, tool);
     }
-    report(std::string{"opening the slowest tool ("}.append(slowest.second).append(")"), slowest.first,
-           frameFloor(), 200);
+    report(std::string{"opening the slowest tool ("}.append(slowest->second).append(")"), slowest->first,
+           200);
 }
 
 void measureLongLists()
 {
-    const ListCosts few = withLaps(20);
-    const ListCosts many = withLaps(1000);
-    report("scroll frame with 1000 rows", many.scrollFrame, few.scrollFrame, 2);
-    report("recording lap 1000", many.lap, few.lap, 2);
+    Pairs scrollFrames;
+    Pairs laps;
+    for (int i = 0; i < leastPairs; ++i) {
+        const ListCosts few = withLaps(20);
+        const ListCosts many = withLaps(1000);
+        scrollFrames.add(few.scrollFrame, many.scrollFrame);
+        laps.add(few.lap, many.lap);
+    }
+    report("scroll frame with 1000 rows", scrollFrames, 2);
+    report("recording lap 1000", laps, 2);
 }
 
 } // namespace tindrel::bench

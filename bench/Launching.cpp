@@ -86,8 +86,10 @@ void measureLaunch()
         std::cerr << "The launch is not measured: that needs Xvfb.\n";
         return;
     }
-    report("processor time to the home screen", median(5, [&] { return display.timeUntilWhite("tindrel"); }),
-           median(5, [&] { return display.timeUntilWhite("tindrel-bench-bare-window"); }), 4);
+    report("processor time to the home screen",
+           inTurns([&] { return display.timeUntilWhite("tindrel-bench-bare-window"); },
+                   [&] { return display.timeUntilWhite("tindrel"); }),
+           4);
 }
 
 } // namespace tindrel::bench

@@ -6,8 +6,6 @@
 namespace tindrel::bench {
 namespace {
 
-constexpr int runs = 5;
-
 void encode(const QImage& image, int quality)
 {
     QBuffer bytes;
@@ -32,8 +30,7 @@ void measurePhotos()
         const PickAnswer answer{PickAnswer::Outcome::Picked, photo()};
         return millisecondsOf([&] { std::ignore = app.phone().pick(answer); });
     };
-    report("importing a photo", median(runs, import),
-           median(runs, [&] { return millisecondsOf(bareImport); }), 1.5);
+    report("importing a photo", inTurns([&] { return millisecondsOf(bareImport); }, import), 1.5);
 
     const auto bareSave = [&] {
         encode(decoded, 80);
@@ -48,7 +45,7 @@ void measurePhotos()
         app.wait(499ms);
         return millisecondsOf([&] { app.phone().wait(1ms); });
     };
-    report("saving a photo", median(runs, save), median(runs, [&] { return millisecondsOf(bareSave); }), 1.5);
+    report("saving a photo", inTurns([&] { return millisecondsOf(bareSave); }, save), 1.5);
 }
 
 } // namespace tindrel::bench
