@@ -114,6 +114,9 @@ std::optional<DimensionElements> elementsFromJson(std::string_view text)
 {
     if (text.empty())
         return DimensionElements{}; // stored without elements, so there are none to lose
+    // The parser takes a NUL byte for the end of the text, and would read what comes before it alone.
+    if (text.find('\0') != std::string_view::npos)
+        return std::nullopt;
     const StoredJson array = StoredJson::parse(text, nullptr, false);
     if (!array.is_array())
         return std::nullopt;

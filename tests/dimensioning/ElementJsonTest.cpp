@@ -48,5 +48,15 @@ TEST(ElementJson, AnythingButAnArrayHoldsNoElements)
     EXPECT_THAT(elementsFromJson(""), testing::Optional(testing::IsEmpty())) << "a row without elements";
 }
 
+TEST(ElementJson, ATextWithANulByteIsDamaged)
+{
+    using namespace std::string_literals;
+    const std::string line = R"([{"x1":1,"textDesc":"2 m"}])";
+    for (const std::string& text : {"\0"s, "\0"s + line, line.substr(0, 9) + '\0' + line.substr(9),
+                                    R"([{"textDesc":"2)"s + '\0' + R"( m"}])", line + '\0',
+                                    line + '\0' + line, "[]\0"s, "[]\0[{}]"s, line + " \0 "s})
+        EXPECT_EQ(elementsFromJson(text), std::nullopt) << testing::PrintToString(text);
+}
+
 } // namespace
 } // namespace tindrel

@@ -63,6 +63,16 @@ private:
     std::vector<PixelSize> sizes_;
 };
 
+/// The digits of an SQL blob x'…', through which a stored text may hold any byte, a NUL too.
+std::string hexOf(std::string_view bytes)
+{
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string hex;
+    for (const unsigned char byte : bytes)
+        hex += {digits[byte / 16], digits[byte % 16]};
+    return hex;
+}
+
 class Saving : public DimensioningTest {
 protected:
     void openAndDraw()
@@ -232,10 +242,12 @@ TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
         {"cut off", oneLine.substr(0, 20)},
         {"no array", oneLine.substr(1, oneLine.size() - 2)},
         {"not UTF-8", "[{\"textDesc\":\"2\xFF m\"}]"},
+        {"NUL at the end", oneLine + '\0'},
+        {"NUL after the array", oneLine + '\0' + oneLine},
     };
     for (const auto& [what, stored] : damages) {
         SCOPED_TRACE(what);
-        sql("update ImageDimensions set elements='" + stored + "'");
+        sql("update ImageDimensions set elements=cast(x'" + hexOf(stored) + "' as text)");
         press("pen");
         EXPECT_TRUE(showsPhrase("ErrorReadingElements"));
         choose("OK");
@@ -243,7 +255,7 @@ TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
         press("lineTool");
         draw({{100, 500}, {800, 500}});
         expectFailedSave("ErrorSavingWithoutElements");
-        EXPECT_THAT(sql("select elements from ImageDimensions"), ElementsAre(stored));
+        EXPECT_THAT(sql("select hex(elements) from ImageDimensions"), ElementsAre(hexOf(stored)));
         phone().back();
         choose("Yes");
     }
