@@ -125,6 +125,9 @@ std::optional<DimensionElements> elementsFromJson(std::string_view text)
         if (entry.is_object())
             elements.push_back(readElement(entry));
     }
+    // Entries of which not one is an element are damage, and no list of them.
+    if (elements.empty() && !array.empty())
+        return std::nullopt;
     return elements;
 }
 

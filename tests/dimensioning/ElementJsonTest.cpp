@@ -48,6 +48,28 @@ TEST(ElementJson, AnythingButAnArrayHoldsNoElements)
     EXPECT_THAT(elementsFromJson(""), testing::Optional(testing::IsEmpty())) << "a row without elements";
 }
 
+TEST(ElementJson, AnArrayWithoutOneElementIsDamaged)
+{
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string scalars = "[0";
+    while (scalars.size() < 200'000)
+        scalars += ",1";
+    for (const std::string& text : {std::string{"[1,2,3]"},
+                                    {"[null]"},
+                                    {R"(["a"])"},
+                                    {"[[]]"},
+                                    {"[[{}]]"},
+                                    {R"([true, 1.5, "", [], [{"x1":1}]])"},
+                                    deep,
+                                    scalars + ']'})
+        EXPECT_EQ(elementsFromJson(text), std::nullopt) << text.substr(0, 10);
+
+    // One object is an element, even an empty one.
+    EXPECT_THAT(elementsFromJson(" [ ] "), testing::Optional(testing::IsEmpty()));
+    EXPECT_THAT(elementsFromJson("[{}]"), testing::Optional(testing::ElementsAre(DimensionElement{})));
+    EXPECT_THAT(elementsFromJson(scalars + ",{}]"), testing::Optional(testing::SizeIs(1)));
+}
+
 TEST(ElementJson, ATextWithANulByteIsDamaged)
 {
     using namespace std::string_literals;

@@ -242,6 +242,8 @@ TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
         {"cut off", oneLine.substr(0, 20)},
         {"no array", oneLine.substr(1, oneLine.size() - 2)},
         {"not UTF-8", "[{\"textDesc\":\"2\xFF m\"}]"},
+        {"no element", "[1,2,3]"},
+        {"nested deep", std::string(100'000, '[') + std::string(100'000, ']')},
         {"NUL at the end", oneLine + '\0'},
         {"NUL after the array", oneLine + '\0' + oneLine},
     };
