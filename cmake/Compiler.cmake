@@ -28,6 +28,12 @@ if(TINDREL_SANITIZE)
     link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_options>)
 endif()
 
+# Qt is not built with it, so the tests run with TSAN_OPTIONS=ignore_noninstrumented_modules=1.
+if(TINDREL_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # sources_below(<variable> <folder>...): every .cpp file in the folders and their sub-folders.
 function(sources_below variable)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
