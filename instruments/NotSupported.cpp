@@ -1,5 +1,6 @@
 #include "instruments/NotSupported.h"
 
+#include "runtime/Runtime.h"
 #include "shell/Lang/Lang.h"
 #include "shell/Main.h"
 
@@ -7,6 +8,11 @@ namespace tindrel {
 namespace {
 
 constexpr auto closingDelay = 500ms;
+
+/// The screen that has said so, and is about to close.
+struct Closing {
+    Weak<Scene> screen;
+};
 
 } // namespace
 
@@ -17,6 +23,11 @@ void sayNotSupported()
 
 void closeNotSupported(Scene& screen)
 {
+    // Picture align may lack both its camera and its motion sensor, and learns of each at its own time.
+    Weak<Scene>& closing = resident<Closing>().screen;
+    if (closing.get() == &screen)
+        return;
+    closing = &screen;
     sayNotSupported();
     screen.after(closingDelay, [&screen] { screen.cancelit(); });
 }

@@ -8,7 +8,8 @@ namespace tindrel {
 /// Tells the user.
 void sayNotSupported();
 
-/// Tells the user, and closes the screen a moment later. The message stays until it is answered.
+/// Tells the user, and closes the screen a moment later. The message stays until it is answered. A screen
+/// that lacks two devices tells of them once, and closes a moment after the first.
 void closeNotSupported(Scene& screen);
 
 } // namespace tindrel

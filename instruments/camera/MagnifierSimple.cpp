@@ -34,7 +34,7 @@ MagnifierSimple::MagnifierSimple() : PreviewScreen(pixelLimit)
 
     const auto zoom = [this, &slider] { video.cover(view(), slider.getVal()); };
     listen(slider, SliderzEvents::VALUE_COMPLETED, zoom);
-    after(setUpDelay, zoom);
+    setUpOnceStarted(zoom);
     Analytics::pageOpen("karvo magnifier");
 }
 

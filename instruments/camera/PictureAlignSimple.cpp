@@ -15,7 +15,7 @@ constexpr long long pixelLimit = 308'000;
 PictureAlignSimple::PictureAlignSimple() : PreviewScreen(pixelLimit)
 {
     Analytics::pageOpen("karvo picture_align");
-    after(setUpDelay, [this] { setUp(); });
+    setUpOnceStarted([this] { setUp(); });
 }
 
 void PictureAlignSimple::setUp()

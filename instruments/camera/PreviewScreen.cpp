@@ -8,6 +8,11 @@ namespace tindrel {
 PreviewScreen::PreviewScreen(long long pixelLimit) : video(CONTENTS.add<getVideo>(pixelLimit))
 {
     listen(video, GestureEvent::TAP, [this](const GestureEvent& tap) { video.setCameraFocus(tap.position); });
+}
+
+void PreviewScreen::setUpOnceStarted(Action setUp)
+{
+    after(setUpDelay, std::move(setUp));
     video.onFailure({*this, [this] { closeNotSupported(*this); }});
 }
 

@@ -14,6 +14,11 @@ protected:
 
     explicit PreviewScreen(long long pixelLimit);
 
+    /// Runs the set-up once the camera has had time to start, and closes the screen when the camera fails.
+    /// Without a camera the closing falls due at that same moment, and comes after the set-up: picture align
+    /// looks for the motion sensor there, and a missing one is reported.
+    void setUpOnceStarted(Action setUp);
+
     /// The area below the header.
     static Rect view();
     void addFlashSwitch(double centerX);

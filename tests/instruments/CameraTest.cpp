@@ -2,6 +2,8 @@
 #include "platform/simulated/SimulatedCamera.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Snapshot.h"
+#include "shell/Lang/Lang.h"
+#include "shell/Utils/Texts.h"
 #include "tests/support/AppTest.h"
 
 namespace tindrel {
@@ -49,22 +51,27 @@ private:
     sim::SimulatedCameras simulated_;
 };
 
-/// One back camera, which another program films with: it connects, and fails as it starts.
+/// One back camera, which another program films with: it connects, and fails as it starts, or that much
+/// later.
 class CameraInUse : public CameraService {
 public:
+    explicit CameraInUse(Milliseconds failsAfter = 0ms) : failsAfter_(failsAfter) {}
+
     std::vector<CameraInfo> cameras() override { return {{"back"}}; }
 
     std::unique_ptr<Camera> connect(const CameraInfo& /*camera*/, const CameraRequest& /*request*/) override
     {
-        return std::make_unique<Taken>();
+        return std::make_unique<Taken>(failsAfter_);
     }
 
 private:
     class Taken final : public Camera, Owner {
     public:
+        explicit Taken(Milliseconds failsAfter) : failsAfter_(failsAfter) {}
+
         void onFrame(Callback<const Picture&> /*callback*/) override
         {
-            after(0ms, [this] { failed_(); });
+            after(failsAfter_, [this] { failed_(); });
         }
         void onFailure(const Callback<>& callback) override { failed_ = callback; }
         bool hasTorch() override { return false; }
@@ -74,8 +81,11 @@ private:
         void setFocusPoint(Point /*point*/) override {}
 
     private:
+        Milliseconds failsAfter_;
         Callback<> failed_;
     };
+
+    Milliseconds failsAfter_;
 };
 
 class CameraTest : public AppTest {
@@ -98,6 +108,9 @@ protected:
         EXPECT_EQ(colorAt(viewCenter + Point{side, side} * 1.15), blue);
         EXPECT_EQ(colorAt({2, 700}), blue);
     }
+
+    /// Of the missing device: one dialog, however many devices are missing.
+    long messages() { return std::ranges::count(texts("Level5"), getLang("HardwareNotSupported")); }
 };
 
 TEST_F(CameraTest, TheMagnifierZoomsAboutTheMiddleWhenTheKnobIsLetGo)
@@ -171,6 +184,76 @@ TEST_F(CameraTest, ACameraThatRefusesIsToldOfAndTheScreenCloses)
             EXPECT_TRUE(showsPhrase("HardwareNotSupported"));
             EXPECT_THAT(log(), Not(Contains(HasSubstr("notsupported")))) << "only the sensors are reported";
         }
+    }
+}
+
+TEST_F(CameraTest, PictureAlignReportsAMissingMotionSensorHoweverItsCameraFares)
+{
+    // When the camera fails (never, at once for want of one, or as it starts that long after the screen
+    // opened), whether there is a motion sensor, when the one message shows and when the screen closes.
+    // The picture is set up, and the motion sensor looked for, at 500 ms.
+    constexpr std::optional<Milliseconds> works, missing = 0ms;
+    const struct {
+        std::optional<Milliseconds> cameraFails;
+        bool motion;
+        Milliseconds says, closes;
+    } cases[]{
+        {works, false, 500ms, 1000ms}, {missing, false, 0ms, 500ms}, {200ms, false, 200ms, 700ms},
+        {700ms, false, 500ms, 1000ms}, {missing, true, 0ms, 500ms},  {200ms, true, 200ms, 700ms},
+        {700ms, true, 700ms, 1200ms},
+    };
+    for (const auto& [cameraFails, motion, says, closes] : cases) {
+        SCOPED_TRACE(concat(!cameraFails             ? "a working camera"
+                            : cameraFails == missing ? "no camera"
+                                                     : std::to_string(cameraFails->count()) + " ms",
+                            ", motion ", motion ? "present" : "missing"));
+        sim::PhoneOptions options;
+        if (!motion)
+            options.without.emplace("motion");
+        if (cameraFails == missing)
+            options.without.emplace("camera");
+        restart(options);
+        if (cameraFails && cameraFails != missing)
+            devices().cameras.install<CameraInUse>(*cameraFails);
+
+        tapPhrase("PictureAlign");
+        if (says > 0ms) {
+            wait(says - 1ms);
+            EXPECT_EQ(messages(), 0);
+            wait(1ms);
+        }
+        EXPECT_EQ(messages(), 1);
+        wait(closes - says - 1ms);
+        EXPECT_TRUE(showsNamed("back"));
+        wait(1ms);
+        EXPECT_FALSE(showsNamed("back"));
+        wait(1s);
+        EXPECT_EQ(messages(), 1);
+        EXPECT_THAT(log(), Contains("event notsupported devicemotion").Times(motion ? 0 : 1));
+        tapPhrase("OK");
+        EXPECT_EQ(messages(), 0);
+    }
+}
+
+TEST_F(CameraTest, PictureAlignClosedBeforeItsSetUpLooksForNoMotionSensor)
+{
+    for (const std::string_view camera : {"working", "missing", "failing"}) {
+        SCOPED_TRACE(camera);
+        sim::PhoneOptions options{.without = {"motion"}};
+        if (camera == "missing")
+            options.without.emplace("camera");
+        restart(options);
+        if (camera == "failing")
+            devices().cameras.install<CameraInUse>(200ms);
+        tapPhrase("PictureAlign");
+        wait(300ms);
+        // The first back answers the message, where there is one.
+        for (int presses = 0; presses < 2 && showsNamed("back"); ++presses)
+            phone().back();
+        EXPECT_FALSE(showsNamed("back"));
+        wait(1s);
+        EXPECT_EQ(messages(), 0);
+        EXPECT_THAT(log(), Not(Contains(HasSubstr("notsupported"))));
     }
 }
 
