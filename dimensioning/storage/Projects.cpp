@@ -128,19 +128,22 @@ Replaced storedPictures(int id)
     return {PictureFile::annotated(id).read(), PictureFile::thumbnail(id).read()};
 }
 
-/// Writes both pictures and then the row; if a step fails, the steps before it are undone.
+/// Writes both pictures and then the row; if a step fails, what was written is undone.
 bool replace(const Project& project, const Encoded& encoded, const Replaced& old)
 {
     const auto annotated = PictureFile::annotated(project.id);
     const auto thumbnail = PictureFile::thumbnail(project.id);
-    if (!annotated.write(encoded.picture))
-        return false;
-    if (thumbnail.write(encoded.thumbnail)) {
-        if (updateRow(project))
-            return true;
+    // Each picture waits for the disk to hold it, and the two wait at once.
+    bool annotatedWritten = false;
+    bool thumbnailWritten = false;
+    const bool ended = sideBySide({[&] { annotatedWritten = annotated.write(encoded.picture); },
+                                   [&] { thumbnailWritten = thumbnail.write(encoded.thumbnail); }});
+    if (ended && annotatedWritten && thumbnailWritten && updateRow(project))
+        return true;
+    if (thumbnailWritten)
         thumbnail.restore(old.thumbnail);
-    }
-    annotated.restore(old.annotated);
+    if (annotatedWritten)
+        annotated.restore(old.annotated);
     return false;
 }
 
