@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace tindrel {
 namespace {
@@ -23,6 +24,24 @@ constexpr std::array<Pattern, 3> patterns{{{{1, 1}, 1, false}, {{3, 3}, 2}, {{3,
 
 /// A stroke of more units is longer than any photo. It is drawn solid, which takes no time.
 constexpr double mostUnits = 20'000;
+
+/// Places that are a spacing apart may come out a hair closer, in the arithmetic or in a stored text.
+constexpr double roomSlack = 1e-6;
+
+/// The places for new pointers, a spacing apart within the photo, in the order in which they are taken.
+/// Each is reckoned from the start, so that a place comes out the same every time.
+std::vector<Point> pointerPlaces(Point start, double spacing, const Rect& photo)
+{
+    std::vector<Point> places;
+    for (int line = 0; start.y + line * spacing <= photo.bottom(); ++line) {
+        const double y = start.y + line * spacing;
+        for (int step = 0; start.x + step * spacing <= photo.right(); ++step)
+            places.push_back({start.x + step * spacing, y});
+        for (int step = 1; start.x - step * spacing >= photo.x; ++step)
+            places.push_back({start.x - step * spacing, y});
+    }
+    return places;
+}
 
 } // namespace
 
@@ -59,6 +78,33 @@ std::vector<Piece> strokePieces(Piece whole, int lineType, double unit)
         from = to + pattern.gap * unit;
     }
     return pieces;
+}
+
+Point placeForPointer(const DimensionElement& callout, const PointerRow& row, const Rect& photo)
+{
+    const Point start = photo.nearestTo({static_cast<double>(callout.x1), row.top});
+    if (!(row.spacing > 0))
+        return start;
+
+    const bool hasBox = callout.x2 > DimensionElement::unset;
+    const Rect boxAndRing = callout.calloutBox().inflated(row.ring);
+    Point roomiest = start;
+    double mostRoom = -1;
+    for (const Point place : pointerPlaces(start, row.spacing, photo)) {
+        // Under the box a pointer would be hidden, and a touch there takes the whole callout.
+        if (hasBox && boxAndRing.contains(place))
+            continue;
+        double room = std::numeric_limits<double>::infinity();
+        for (const Point pointer : callout.attachments)
+            room = std::min(room, distance(place, pointer));
+        if (room >= row.clearance - roomSlack)
+            return place;
+        if (room > mostRoom) {
+            roomiest = place;
+            mostRoom = room;
+        }
+    }
+    return roomiest;
 }
 
 } // namespace tindrel

@@ -1,7 +1,10 @@
 #include "dimensioning/elements/ImDimObj.h"
 
 #include "dimensioning/elements/ElementDrawing.h"
+#include "dimensioning/elements/ElementGeometry.h"
 #include "shell/G.h"
+
+#include <algorithm>
 
 namespace tindrel {
 
@@ -43,11 +46,18 @@ void ImDimObj::setTextDesc(std::string text, int count, const Rect& photo)
 {
     element_.textDesc = std::move(text);
 
+    // The row keeps the spacing that it has always had, a mark's radius over the scale, while that leaves
+    // the rings, outlines and all, clear of each other. On a photo shown at more than about half its size
+    // they would meet, so there it widens.
+    const SelectionMarks rings = marks();
+    const double clearance = 2 * (rings.radius + rings.lineWidth);
+    const PointerRow row{.top = rings.radius / scale_,
+                         .spacing = std::max(rings.radius / scale_, clearance),
+                         .clearance = clearance,
+                         .ring = rings.radius};
     auto& pointers = element_.attachments;
-    const double spacing = markRadius() / scale_;
-    // A pointer's place in the row is its number, so that a new one never lands on one made before it.
-    for (int place = static_cast<int>(pointers.size()); place < count; ++place)
-        pointers.push_back(photo.nearestTo({element_.x1 + place * spacing, spacing}));
+    while (std::ssize(pointers) < count)
+        pointers.push_back(placeForPointer(element_, row, photo));
     pointers.resize(static_cast<std::size_t>(count));
     redraw();
 }
@@ -60,16 +70,15 @@ void ImDimObj::restyle(int& field, int value)
 
 void ImDimObj::redraw()
 {
-    const SelectionMarks marks{.radius = markRadius(), .lineWidth = G::SIZE(1) / scale_};
-    ElementDrawing drawing = drawElement(element_, selected_ ? std::optional{marks} : std::nullopt);
+    ElementDrawing drawing = drawElement(element_, selected_ ? std::optional{marks()} : std::nullopt);
     removeAll();
     add(std::move(drawing.SPRAJT));
     add(std::move(drawing.SPRAJT1));
 }
 
-double ImDimObj::markRadius() const
+SelectionMarks ImDimObj::marks() const
 {
-    return G::SIZE(16) / scale_;
+    return {.radius = G::SIZE(16) / scale_, .lineWidth = G::SIZE(1) / scale_};
 }
 
 } // namespace tindrel

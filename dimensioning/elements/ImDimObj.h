@@ -5,6 +5,8 @@
 
 namespace tindrel {
 
+struct SelectionMarks;
+
 /// An "image dimension object": one element on the display, in the coordinates of its photo. Every setter
 /// draws it anew.
 class ImDimObj : public Container {
@@ -25,14 +27,15 @@ public:
     void setDesc(std::string desc, std::string comm);
     /// Sets the background of a line's texts, and may make the line horizontal or else vertical.
     void setHorVer(bool back, bool horizontal, bool vertical);
-    /// Sets a callout's text and its number of pointers. New pointers end in a row near the photo's top
-    /// edge, each at the place of its number, and never outside `photo`.
+    /// Sets a callout's text and its number of pointers. Those it has stay where they are; new ones end in a
+    /// row near the photo's top edge, each at a place of its own within `photo` (see `placeForPointer`).
     void setTextDesc(std::string text, int count, const Rect& photo);
 
 private:
     void restyle(int& field, int value);
     void redraw();
-    [[nodiscard]] double markRadius() const;
+    /// The rings on its points, sized for the screen.
+    [[nodiscard]] SelectionMarks marks() const;
 
     DimensionElement element_;
     double scale_;

@@ -1,3 +1,6 @@
+#include "dimensioning/elements/ImDimObj.h"
+#include "runtime/core/Arithmetic.h"
+#include "shell/G.h"
 #include "shell/Lang/Lang.h"
 #include "tests/dimensioning/DimensioningTest.h"
 
@@ -9,6 +12,21 @@ using testing::IsEmpty;
 
 const std::string oneLine = R"([{"x1":200,"y1":500,"x2":600,"y2":521,"lineWidth":6,"textSize":30}])";
 
+/// At 480 x 854 it shows at 0.3 of its size, at 1080 x 2400 at 0.675.
+constexpr PixelSize widePhoto{1600, 1200};
+constexpr PixelSize screens[]{{480, 854}, {1080, 2400}};
+
+const ImDimObj* findElement(const DisplayObject& object)
+{
+    if (const auto* const element = dynamic_cast<const ImDimObj*>(&object))
+        return element;
+    for (const auto& child : object.children()) {
+        if (const ImDimObj* const found = findElement(*child))
+            return found;
+    }
+    return nullptr;
+}
+
 class Editor : public DimensioningTest {
 protected:
     void slideKnobTo(double x)
@@ -19,6 +37,59 @@ protected:
     }
 
     void flip(std::string_view toggle) { phone().tap(boxOfNamed(toggle).bottomRight() - Point{20, 20}); }
+
+    /// The first element as the editor draws it.
+    DimensionElement shownElement()
+    {
+        const ImDimObj* const element = findElement(stage());
+        return element ? element->getElement() : DimensionElement{.tip = "none"};
+    }
+
+    /// Sets the callout's number of pointers in its panel.
+    void givePointers(int count)
+    {
+        press("textToolText");
+        tap(std::to_string(count));
+        choose("Save");
+    }
+
+    /// Whether the callout's pointers end within the photo and off its box, with rings that stand clear of
+    /// each other on the screen.
+    testing::AssertionResult standApart(const DimensionElement& callout, PixelSize photo)
+    {
+        const double scale = boxOfNamed("photo").width / photo.width;
+        // A ring's outline lies across its radius.
+        const double clear = 2 * G::SIZE(16) + G::SIZE(1);
+        const auto& ends = callout.attachments;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (!Rect::of(photo).contains(ends[i]))
+                return testing::AssertionFailure() << "pointer " << i << " ends outside the photo";
+            if (callout.calloutBox().contains(ends[i]))
+                return testing::AssertionFailure() << "pointer " << i << " ends under the box";
+            for (std::size_t j = 0; j < i; ++j) {
+                if (const double apart = distance(ends[i], ends[j]) * scale; apart < clear)
+                    return testing::AssertionFailure() << "pointers " << j << " and " << i << " stand "
+                                                       << apart << " px apart on the screen";
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    /// Whether the stored picture, which the thumbnail shows, has an arrowhead at each of these ends.
+    testing::AssertionResult drawnInThePicture(const DimensionElement& callout)
+    {
+        const Picture annotated =
+            storedPicture("dim_complete_" + sql("select id from ImageDimensions").at(0) + ".jpg");
+        const Point middle = callout.calloutBox().center();
+        // Within the head: its width there is that of the stroke.
+        const double inHead = 2 * G::SIZE(callout.lineWidth);
+        for (const Point end : callout.attachments) {
+            const Point inside = end + (middle - end) * (inHead / distance(middle, end));
+            if (auto found = isColor(annotated, toInt(inside.x), toInt(inside.y), red); !found)
+                return found << " at the head of the pointer to " << testing::PrintToString(end);
+        }
+        return testing::AssertionSuccess();
+    }
 
     /// Whether leaving would ask first. The editor stays only if it would.
     bool asksBeforeLeaving()
@@ -121,7 +192,7 @@ TEST_F(Editor, ACalloutKeepsItsPointersAndGetsNewOnesWithinThePhoto)
     choose("Save");
     save();
     EXPECT_THAT(storedElements().at(0).attachments,
-                ElementsAre(Point{100, 600}, Point{864, 64}, Point{928, 64}, Point{959, 64}, Point{959, 64}));
+                ElementsAre(Point{100, 600}, Point{868, 64}, Point{936, 64}, Point{732, 64}, Point{664, 64}));
 
     press("pen");
     draw({{850, 450}});
@@ -143,8 +214,114 @@ TEST_F(Editor, MorePointersEachTakeAPlaceOfTheirOwn)
     tap("4");
     choose("Save");
     save();
+    // At this scale a mark's radius apart, the rings' outlines would touch.
     EXPECT_THAT(storedElements().at(0).attachments,
-                ElementsAre(Point{100, 64}, Point{164, 64}, Point{228, 64}, Point{292, 64}));
+                ElementsAre(Point{100, 64}, Point{168, 64}, Point{236, 64}, Point{304, 64}));
+}
+
+TEST_F(Editor, NewPointersStandApartAndTheEditorShowsWhatIsStored)
+{
+    const struct {
+        const char* box;
+        Point from;
+        Point to;
+    } boxes[]{
+        {"near the right edge, drawn leftwards", {1486, 660}, {880, 900}},
+        {"at the right edge, drawn leftwards", {1599, 300}, {1300, 500}},
+        {"at the right edge, drawn rightwards", {1300, 300}, {1599, 500}},
+        {"at the left edge, drawn rightwards", {0, 700}, {300, 900}},
+        {"at the left edge, drawn leftwards", {300, 700}, {0, 900}},
+        {"across the top", {10, 0}, {1590, 150}},
+    };
+    for (const PixelSize screen : screens) {
+        for (const auto& [box, from, to] : boxes) {
+            SCOPED_TRACE(testing::Message() << box << " at " << screen.width << "x" << screen.height);
+            sql("delete from ImageDimensions");
+            openList({.screen = screen});
+            openProject("[]", widePhoto);
+            press("textTool");
+            draw({from, to});
+            tap("5");
+            choose("Save");
+            const DimensionElement shown = shownElement();
+            EXPECT_EQ(shown.attachments.size(), 5U);
+            EXPECT_TRUE(standApart(shown, widePhoto));
+            save();
+            EXPECT_EQ(storedElements().at(0), shown);
+            EXPECT_TRUE(drawnInThePicture(shown));
+            press("pen");
+            EXPECT_EQ(shownElement(), shown);
+        }
+    }
+}
+
+TEST_F(Editor, WhereTheRowFitsItRunsRightwardsFromTheFirstCorner)
+{
+    openList({.screen = screens[0]});
+    openProject("[]", widePhoto);
+    press("textTool");
+    draw({{100, 700}, {400, 900}});
+    tap("5");
+    choose("Save");
+    // The spacing that it has always had: a mark's radius over the scale, in pixels of the photo.
+    const double row = 16 / 0.3 / 0.3;
+    EXPECT_THAT(shownElement().attachments,
+                ElementsAre(Point{100, row}, Point{100 + row, row}, Point{100 + 2 * row, row},
+                            Point{100 + 3 * row, row}, Point{100 + 4 * row, row}));
+}
+
+TEST_F(Editor, MorePointersLeaveThoseThereWhereTheyAreAndKeepClearOfThem)
+{
+    for (const PixelSize screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        sql("delete from ImageDimensions");
+        openList({.screen = screen});
+        openProject("[]", widePhoto);
+        press("textTool");
+        draw({{1450, 600}, {1000, 800}});
+        tap("2");
+        choose("Save");
+        const std::vector<Point> two = shownElement().attachments;
+        // The second one is moved to where the next new one would go.
+        draw({two[1], two[1] + (two[1] - two[0]) * 2});
+        const Point moved = shownElement().attachments[1];
+
+        givePointers(4);
+        const DimensionElement four = shownElement();
+        ASSERT_EQ(four.attachments.size(), 4U);
+        EXPECT_EQ(four.attachments[0], two[0]);
+        EXPECT_EQ(four.attachments[1], moved);
+        EXPECT_TRUE(standApart(four, widePhoto));
+
+        givePointers(5);
+        const DimensionElement five = shownElement();
+        ASSERT_EQ(five.attachments.size(), 5U);
+        EXPECT_TRUE(std::equal(four.attachments.begin(), four.attachments.end(), five.attachments.begin()));
+        EXPECT_TRUE(standApart(five, widePhoto));
+        save();
+        EXPECT_EQ(storedElements().at(0), five);
+    }
+}
+
+TEST_F(Editor, OnANarrowPhotoTheNewPointersGoOnToFurtherLines)
+{
+    // 62 px wide on the small screen and 100 px on the large one: two places to a line at most.
+    constexpr PixelSize narrow{60, 600};
+    for (const PixelSize screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        sql("delete from ImageDimensions");
+        openList({.screen = screen});
+        openProject("[]", narrow);
+        press("textTool");
+        draw({{50, 400}, {10, 500}});
+        tap("5");
+        choose("Save");
+        const DimensionElement shown = shownElement();
+        EXPECT_EQ(shown.attachments.size(), 5U);
+        EXPECT_TRUE(standApart(shown, narrow));
+        save();
+        EXPECT_EQ(storedElements().at(0), shown);
+    }
 }
 
 TEST_F(Editor, OneTouchPicksAndMovesAndTheNextGrabsOrDeselects)

@@ -322,7 +322,9 @@ TEST_F(Journey, FromATwelveMegapixelPhotoToASharedPictureAndAway)
     ASSERT_EQ(elements.size(), 3U);
     EXPECT_EQ(elements[0].lineWidth, 18);
     EXPECT_EQ(elements[0].textSize, 150);
-    EXPECT_EQ(elements[2].attachments.back().x, 2999);
+    ASSERT_EQ(elements[2].attachments.size(), 5U);
+    for (const Point end : elements[2].attachments)
+        EXPECT_TRUE(Rect::of({3000, 4000}).contains(end)) << testing::PrintToString(end);
     EXPECT_TRUE(storedFiles().at("dim_1.jpg") == imported);
     phone().back();
 
