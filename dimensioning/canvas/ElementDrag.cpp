@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tindrel {
 namespace {
@@ -13,6 +14,8 @@ using Kind = DimensionElement::Kind;
 
 /// A turn of more degrees than this fixes an angle's vertex.
 constexpr double leastTurn = 18;
+/// Straight lines that cross at fewer degrees than this meet at no place that a finger could mean.
+constexpr double leastCrossing = 5;
 
 Point rounded(Point point)
 {
@@ -26,10 +29,72 @@ double degreesBetween(double direction, double other)
 }
 
 /// Of the places on the way, the first of those farthest from the straight line between the two points.
-Point cornerOf(const std::vector<Point>& way, Point start, Point end)
+std::size_t cornerOf(const std::vector<Point>& way, Point start, Point end)
 {
-    return *std::ranges::max_element(way, {},
-                                     [&](Point place) { return distanceFromPath(place, start, end); });
+    const auto corner =
+        std::ranges::max_element(way, {}, [&](Point place) { return distanceFromPath(place, start, end); });
+    return static_cast<std::size_t>(corner - way.begin());
+}
+
+double cross(Point a, Point b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+/// A straight line, through a point and along a direction of length 1.
+struct Line {
+    Point through;
+    Point along;
+};
+
+/// The straight line from which the places lie least far, measured square to it: through their middle,
+/// along the direction in which they spread the most. Nothing for places too close together to point
+/// anywhere.
+std::optional<Line> lineThrough(std::span<const Point> places, double shortest)
+{
+    if (places.size() < 2 || distance(places.front(), places.back()) < shortest)
+        return std::nullopt;
+
+    Point middle;
+    for (const Point place : places)
+        middle = middle + place * (1.0 / static_cast<double>(places.size()));
+    double xx = 0;
+    double yy = 0;
+    double xy = 0;
+    for (const Point place : places) {
+        const Point away = place - middle;
+        xx += away.x * away.x;
+        yy += away.y * away.y;
+        xy += away.x * away.y;
+    }
+    const double direction = std::atan2(2 * xy, xx - yy) / 2;
+    return Line{middle, {std::cos(direction), std::sin(direction)}};
+}
+
+std::optional<Point> crossing(const Line& a, const Line& b)
+{
+    const double sine = cross(a.along, b.along);
+    if (std::abs(sine) < std::sin(toRadians(leastCrossing)))
+        return std::nullopt;
+    return a.through + a.along * (cross(b.through - a.through, b.along) / sine);
+}
+
+/// Where the two arms of a stroke meet. The places near its rough corner belong to neither arm: there the
+/// finger rounds the corner, or runs past it and back, or a sample on one arm stands in for the corner.
+/// Nothing when an arm is too short to tell its way, or the arms run nearly alike.
+std::optional<Point> meetingOfArms(const std::vector<Point>& way, std::size_t corner, double nearCorner)
+{
+    const auto isNear = [&](Point place) { return distance(place, way[corner]) < nearCorner; };
+    const auto firstNear = std::ranges::find_if(way, isNear);
+    const auto afterLastNear = std::ranges::find_if(way.rbegin(), way.rend(), isNear).base();
+    const auto firstArm = lineThrough({way.begin(), firstNear}, nearCorner);
+    const auto secondArm = lineThrough({afterLastNear, way.end()}, nearCorner);
+    if (!firstArm || !secondArm)
+        return std::nullopt;
+
+    // The photo begins at 0, and a vertex at -1 would read as unset.
+    const auto vertex = crossing(*firstArm, *secondArm);
+    return vertex && vertex->x >= 0 && vertex->y >= 0 ? vertex : std::nullopt;
 }
 
 /// The nearest shift to the right or left after which no point reads as unset: that would hide a callout,
@@ -52,6 +117,10 @@ ElementDrag::ElementDrag(DimensionElement element, int movement, Point touch, co
     : element_(std::move(element)), movement_(movement), tolerances_(tolerances), touch_(touch),
       grip_(touch - element_.p1())
 {
+    // A new angle's first arm starts at the touch itself, of which P1 keeps only the whole pixels; a drag
+    // of the vertex of an angle without a second arm goes on drawing the first arm from P1.
+    if (isDrawingFirstArm())
+        way_.push_back(element_.hasP2() ? element_.p1() : touch);
 }
 
 ElementDrag ElementDrag::drawing(DimensionElement model, Point touch, const Tolerances& tolerances)
@@ -71,13 +140,17 @@ void ElementDrag::moveTo(Point touch)
 {
     touch_ = touch;
     if (isDrawingFirstArm()) {
-        firstArm_.push_back(touch);
+        way_.push_back(touch);
         if (element_.hasP2())
             watchForTurn();
+    } else if (roughCorner_ && secondArmGrows()) {
+        way_.push_back(touch);
+        placeVertex();
     }
     follow();
 }
 
+/// The finger lifts where it last moved to, so that place has already refined the vertex.
 void ElementDrag::finish()
 {
     follow();
@@ -98,10 +171,29 @@ void ElementDrag::watchForTurn()
         lastAngleMovement = direction;
     else if (degreesBetween(direction, *lastAngleMovement) > leastTurn) {
         // By now the finger is well along the second arm, since seen from the start of the first the turn
-        // grows only slowly. The corner is the place on the way farthest from the line to the finger.
-        element_.setPoint(Movement::p2, cornerOf(firstArm_, element_.p1(), touch_));
+        // grows only slowly. The rough corner is the place on the way farthest from the line to the finger.
+        roughCorner_ = cornerOf(way_, element_.p1(), touch_);
         movement_ = Movement::p3;
+        placeVertex();
     }
+}
+
+/// Only a finger that goes on away from the corner draws more of the second arm; one that wanders back
+/// to place P3 does not bend it.
+bool ElementDrag::secondArmGrows() const
+{
+    const Point corner = way_[*roughCorner_];
+    return distance(touch_, corner) > distance(way_.back(), corner);
+}
+
+/// The vertex is where the arms meet, which a quick finger leaves between two samples, and a rough one
+/// runs past or rounds. Where the arms tell no such place, it is the rough corner itself.
+void ElementDrag::placeVertex()
+{
+    // As near to the corner as a finger must come to grab a point.
+    const double nearCorner = tolerances_.sensitivityOnCircle / tolerances_.scale;
+    element_.setPoint(Movement::p2,
+                      meetingOfArms(way_, *roughCorner_, nearCorner).value_or(way_[*roughCorner_]));
 }
 
 void ElementDrag::follow()

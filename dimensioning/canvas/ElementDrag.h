@@ -8,7 +8,7 @@ namespace tindrel {
 ///
 /// One stroke draws a whole angle: the first arm follows the finger, a turn of the finger as seen from
 /// the arm's start fixes the vertex at the corner of the stroke, and the rest of the stroke places the
-/// second arm.
+/// second arm. While the second arm grows, the vertex settles where the straight arms meet.
 class ElementDrag {
 public:
     /// Drags a `Movement` of an element that was there before.
@@ -29,6 +29,8 @@ public:
 private:
     [[nodiscard]] bool isDrawingFirstArm() const;
     void watchForTurn();
+    [[nodiscard]] bool secondArmGrows() const;
+    void placeVertex();
     void follow();
     void carryWhole();
 
@@ -40,8 +42,12 @@ private:
     Point grip_;
     /// The direction in which the first arm of an angle set out, in degrees.
     std::optional<double> lastAngleMovement;
-    /// Where the finger has been while it drew the first arm of an angle.
-    std::vector<Point> firstArm_;
+    /// Where the finger has been while it drew an angle in one stroke: from the start of the first arm on,
+    /// and of the second arm as far as it has grown.
+    std::vector<Point> way_;
+    /// On the way, the place farthest from the straight line from P1 to where the turn was seen; set while
+    /// the stroke that turned goes on.
+    std::optional<std::size_t> roughCorner_;
     bool textInitialDrawing = false;
 };
 

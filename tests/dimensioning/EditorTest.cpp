@@ -2,7 +2,10 @@
 #include "runtime/core/Arithmetic.h"
 #include "shell/G.h"
 #include "shell/Lang/Lang.h"
+#include "tests/dimensioning/AngleStrokes.h"
 #include "tests/dimensioning/DimensioningTest.h"
+
+#include <functional>
 
 namespace tindrel {
 namespace {
@@ -321,6 +324,40 @@ TEST_F(Editor, OnANarrowPhotoTheNewPointersGoOnToFurtherLines)
         EXPECT_TRUE(standApart(shown, narrow));
         save();
         EXPECT_EQ(storedElements().at(0), shown);
+    }
+}
+
+TEST_F(Editor, AnAngleDrawnInOneQuickOrRoughStrokeReadsAsItWasDrawn)
+{
+    // It fits the width of both screens, at two scales.
+    constexpr PixelSize tallPhoto{720, 960};
+    const auto isHardest = [](const AngleStroke& angle) {
+        return angle.what.find("heading 90 turning right") != std::string::npos &&
+               (angle.what.starts_with("30°") || angle.what.starts_with("90°")) &&
+               (angle.what.ends_with("48 px apart") || angle.what.ends_with("20 px past the corner") ||
+                angle.what.ends_with("rounded"));
+    };
+    for (const PixelSize screen : screens) {
+        openList({.screen = screen});
+        openProject("[]", tallPhoto);
+        const double pixel = 100 / distance(onScreen({0, 0}), onScreen({100, 0}));
+        std::vector<AngleStroke> angles =
+            anglesByHand({360, 480}, G::SIZE(160) * pixel, G::SIZE(200) * pixel, pixel);
+        std::erase_if(angles, std::not_fn(isHardest));
+        ASSERT_EQ(angles.size(), 6U);
+
+        press("angleTool");
+        for (const AngleStroke& angle : angles) {
+            draw(angle.way);
+            press("angleToolCheck");
+            press("angleTool");
+        }
+        save();
+        const DimensionElements drawn = storedElements();
+        ASSERT_EQ(drawn.size(), angles.size());
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_LT(misreading(drawn[i], angles[i]), 2) << angles[i].what << " at " << screen.width;
+        sql("delete from ImageDimensions");
     }
 }
 

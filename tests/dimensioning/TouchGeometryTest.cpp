@@ -1,5 +1,6 @@
 #include "dimensioning/canvas/ElementDrag.h"
 #include "dimensioning/elements/ElementGeometry.h"
+#include "tests/dimensioning/AngleStrokes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ const DimensionElement dot{.x1 = 100, .y1 = 100, .x2 = 100, .y2 = 100};
 const DimensionElement dotAngle{
     .tip = "angle", .x1 = 100, .y1 = 100, .x2 = 100, .y2 = 100, .x3 = -1, .y3 = -1};
 
-DimensionElement stroke(std::string tip, const std::vector<Point>& way)
+DimensionElement stroke(std::string tip, const std::vector<Point>& way, const Tolerances& within = tolerances)
 {
-    auto drag = ElementDrag::drawing({.tip = std::move(tip)}, way.front(), tolerances);
+    auto drag = ElementDrag::drawing({.tip = std::move(tip)}, way.front(), within);
     for (auto point = way.begin() + 1; point != way.end(); ++point)
         drag.moveTo(*point);
     drag.finish();
@@ -120,8 +121,8 @@ TEST(ElementDrag, ATapLeavesAnElementOfNoSize)
 TEST(ElementDrag, ATurnOfTheStrokeFixesTheVertex)
 {
     const DimensionElement drawn =
-        stroke("angle", {{0, 0}, {50, 0}, {200, 0}, {400, 0}, {400, 140}, {420, 400}});
-    EXPECT_EQ(drawn.anglePoints(), (std::vector<Point>{{0, 0}, {400, 0}, {420, 400}}));
+        stroke("angle", {{0, 0}, {50, 0}, {200, 0}, {400, 0}, {400, 140}, {400, 400}});
+    EXPECT_EQ(drawn.anglePoints(), (std::vector<Point>{{0, 0}, {400, 0}, {400, 400}}));
 }
 
 TEST(ElementDrag, TheVertexLiesAtTheCornerOfTheStrokeAndNotWhereTheTurnWasSeen)
@@ -138,6 +139,48 @@ TEST(ElementDrag, TheVertexLiesAtTheCornerOfTheStrokeAndNotWhereTheTurnWasSeen)
         EXPECT_NEAR(arcOf(drawn).sweep, degrees, 1) << degrees;
         EXPECT_EQ(drawn.p3(), end) << degrees;
     }
+}
+
+TEST(ElementDrag, AQuickOrRoughStrokeReadsAsTheAngleItDraws)
+{
+    // As the editor has them for a photo 720 pixels wide, with arms of the same size on the glass.
+    const struct {
+        const char* screen;
+        Tolerances tolerances;
+        double firstArm;
+        double secondArm;
+    } screens[]{
+        {"480x854",
+         {.scale = 480.0 / 720, .sensitivity = 25, .sensitivityOnCircle = 30, .shortestArm = 50},
+         160,
+         200},
+        {"1080x2400",
+         {.scale = 1080.0 / 720, .sensitivity = 63, .sensitivityOnCircle = 75, .shortestArm = 126},
+         402,
+         503},
+    };
+    for (const auto& [screen, within, firstArm, secondArm] : screens) {
+        const double pixel = 1 / within.scale;
+        for (const AngleStroke& angle : anglesByHand({360, 480}, firstArm * pixel, secondArm * pixel, pixel))
+            EXPECT_LT(misreading(stroke("angle", angle.way, within), angle), 2)
+                << angle.what << " on " << screen;
+    }
+}
+
+TEST(ElementDrag, TheVertexStaysOnThePhotoWhereTheArmsWouldMeetBeyondIt)
+{
+    // The finger runs into the left edge, along it, and off to the right; the arms' lines cross left of
+    // the photo.
+    std::vector<Point> way;
+    for (int step = 0; step <= 20; ++step)
+        way.push_back({40 - 2.0 * step, 10.0 * step});
+    for (int step = 1; step <= 4; ++step)
+        way.push_back({0, 200 + 10.0 * step});
+    for (int step = 1; step <= 20; ++step)
+        way.push_back({20.0 * step, 240 + 3.0 * step});
+    const DimensionElement drawn = stroke("angle", way);
+    ASSERT_TRUE(drawn.hasP3());
+    EXPECT_GE(drawn.x2, 0);
 }
 
 TEST(ElementDrag, AStrokeWithoutATurnDrawsOneArm)
