@@ -56,6 +56,19 @@ protected:
         choose("Save");
     }
 
+    /// On a new project of that photo, on that screen, draws a callout box and gives it that many pointers
+    /// in the panel that opens.
+    void drawCallout(PixelSize screen, PixelSize photo, Point from, Point to, int pointers)
+    {
+        sql("delete from ImageDimensions");
+        openList({.screen = screen});
+        openProject("[]", photo);
+        press("textTool");
+        draw({from, to});
+        tap(std::to_string(pointers));
+        choose("Save");
+    }
+
     /// Whether the callout's pointers end within the photo and off its box, with rings that stand clear of
     /// each other on the screen.
     testing::AssertionResult standApart(const DimensionElement& callout, PixelSize photo)
@@ -239,13 +252,7 @@ TEST_F(Editor, NewPointersStandApartAndTheEditorShowsWhatIsStored)
     for (const PixelSize screen : screens) {
         for (const auto& [box, from, to] : boxes) {
             SCOPED_TRACE(testing::Message() << box << " at " << screen.width << "x" << screen.height);
-            sql("delete from ImageDimensions");
-            openList({.screen = screen});
-            openProject("[]", widePhoto);
-            press("textTool");
-            draw({from, to});
-            tap("5");
-            choose("Save");
+            drawCallout(screen, widePhoto, from, to, 5);
             const DimensionElement shown = shownElement();
             EXPECT_EQ(shown.attachments.size(), 5U);
             EXPECT_TRUE(standApart(shown, widePhoto));
@@ -260,12 +267,7 @@ TEST_F(Editor, NewPointersStandApartAndTheEditorShowsWhatIsStored)
 
 TEST_F(Editor, WhereTheRowFitsItRunsRightwardsFromTheFirstCorner)
 {
-    openList({.screen = screens[0]});
-    openProject("[]", widePhoto);
-    press("textTool");
-    draw({{100, 700}, {400, 900}});
-    tap("5");
-    choose("Save");
+    drawCallout(screens[0], widePhoto, {100, 700}, {400, 900}, 5);
     // The spacing that it has always had: a mark's radius over the scale, in pixels of the photo.
     const double row = 16 / 0.3 / 0.3;
     EXPECT_THAT(shownElement().attachments,
@@ -277,13 +279,7 @@ TEST_F(Editor, MorePointersLeaveThoseThereWhereTheyAreAndKeepClearOfThem)
 {
     for (const PixelSize screen : screens) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-        sql("delete from ImageDimensions");
-        openList({.screen = screen});
-        openProject("[]", widePhoto);
-        press("textTool");
-        draw({{1450, 600}, {1000, 800}});
-        tap("2");
-        choose("Save");
+        drawCallout(screen, widePhoto, {1450, 600}, {1000, 800}, 2);
         const std::vector<Point> two = shownElement().attachments;
         // The second one is moved to where the next new one would go.
         draw({two[1], two[1] + (two[1] - two[0]) * 2});
@@ -312,13 +308,7 @@ TEST_F(Editor, OnANarrowPhotoTheNewPointersGoOnToFurtherLines)
     constexpr PixelSize narrow{60, 600};
     for (const PixelSize screen : screens) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-        sql("delete from ImageDimensions");
-        openList({.screen = screen});
-        openProject("[]", narrow);
-        press("textTool");
-        draw({{50, 400}, {10, 500}});
-        tap("5");
-        choose("Save");
+        drawCallout(screen, narrow, {50, 400}, {10, 500}, 5);
         const DimensionElement shown = shownElement();
         EXPECT_EQ(shown.attachments.size(), 5U);
         EXPECT_TRUE(standApart(shown, narrow));
