@@ -47,10 +47,10 @@ void ImDimObj::setTextDesc(std::string text, int count, const Rect& photo)
     element_.textDesc = std::move(text);
 
     // The row keeps the spacing that it has always had, a mark's radius over the scale, while that leaves
-    // the rings, outlines and all, clear of each other. On a photo shown at more than about half its size
-    // they would meet, so there it widens.
+    // the rings, outlines and all, half a ring's radius apart. On a photo shown at more than about a third
+    // of its size they would stand closer, so there it widens.
     const SelectionMarks rings = marks();
-    const double clearance = 2 * (rings.radius + rings.lineWidth);
+    const double clearance = 2 * (rings.radius + rings.lineWidth) + rings.radius / 2;
     const PointerRow row{.top = rings.radius / scale_,
                          .spacing = std::max(rings.radius / scale_, clearance),
                          .clearance = clearance,

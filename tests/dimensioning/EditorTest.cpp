@@ -74,8 +74,8 @@ protected:
     testing::AssertionResult standApart(const DimensionElement& callout, PixelSize photo)
     {
         const double scale = boxOfNamed("photo").width / photo.width;
-        // A ring's outline lies across its radius.
-        const double clear = 2 * G::SIZE(16) + G::SIZE(1);
+        // A ring's outline lies across its radius; between two outlines, half a ring's radius of air.
+        const double clear = 2 * G::SIZE(16) + G::SIZE(1) + G::SIZE(16) / 2;
         const auto& ends = callout.attachments;
         for (std::size_t i = 0; i < ends.size(); ++i) {
             if (!Rect::of(photo).contains(ends[i]))
@@ -208,7 +208,7 @@ TEST_F(Editor, ACalloutKeepsItsPointersAndGetsNewOnesWithinThePhoto)
     choose("Save");
     save();
     EXPECT_THAT(storedElements().at(0).attachments,
-                ElementsAre(Point{100, 600}, Point{868, 64}, Point{936, 64}, Point{732, 64}, Point{664, 64}));
+                ElementsAre(Point{100, 600}, Point{884, 64}, Point{716, 64}, Point{632, 64}, Point{548, 64}));
 
     press("pen");
     draw({{850, 450}});
@@ -232,7 +232,7 @@ TEST_F(Editor, MorePointersEachTakeAPlaceOfTheirOwn)
     save();
     // At this scale a mark's radius apart, the rings' outlines would touch.
     EXPECT_THAT(storedElements().at(0).attachments,
-                ElementsAre(Point{100, 64}, Point{168, 64}, Point{236, 64}, Point{304, 64}));
+                ElementsAre(Point{100, 64}, Point{184, 64}, Point{268, 64}, Point{352, 64}));
 }
 
 TEST_F(Editor, NewPointersStandApartAndTheEditorShowsWhatIsStored)
