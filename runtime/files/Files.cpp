@@ -4,13 +4,63 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace tindrel {
 namespace {
 
 constexpr std::string_view fileScheme = "file:///";
 constexpr std::string_view appScheme = "app:/";
+
+/// What `writeFile` writes before the file takes its name.
+constexpr std::string_view unfinishedSuffix = ".part";
+
+/// Calls again what a signal cut short.
+template <std::invocable Call>
+auto uninterrupted(Call call)
+{
+    decltype(call()) result{};
+    do {
+        result = call();
+    } while (result == -1 && errno == EINTR);
+    return result;
+}
+
+bool writeAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = uninterrupted([&] { return ::write(file, bytes.data(), bytes.size()); });
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Writes the bytes and waits until the disk holds them. A full disk may tell of itself only at the sync,
+/// and a failing one only at the close.
+bool writeDurably(const std::string& path, std::string_view bytes)
+{
+    const int file =
+        uninterrupted([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    if (file < 0)
+        return false;
+    const bool written = writeAll(file, bytes) && uninterrupted([&] { return ::fdatasync(file); }) == 0;
+    // A close that a signal cuts short has closed all the same, so it is not called again.
+    return ::close(file) == 0 && written;
+}
+
+std::string folderOf(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? "."
+                                           : std::string{path.substr(0, std::max<std::size_t>(slash, 1))};
+}
 
 } // namespace
 
@@ -45,11 +95,11 @@ Connection loadFile(Owner& owner, std::string locator, std::function<void(std::o
 
 bool writeFile(std::string_view path, std::string_view bytes)
 {
-    QSaveFile file(toQt(path));
-    const auto size = static_cast<qint64>(bytes.size());
-    // The flush is ours to check: Qt 6.4 would commit a file whose last buffer found the disk full.
-    return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size && file.flush() &&
-           file.commit();
+    const std::string unfinished = std::string{path}.append(unfinishedSuffix);
+    if (writeDurably(unfinished, bytes) && renameFile(unfinished, path))
+        return syncFolder(folderOf(path));
+    ::unlink(unfinished.c_str());
+    return false;
 }
 
 bool isFile(std::string_view path)
@@ -60,6 +110,46 @@ bool isFile(std::string_view path)
 bool deleteFile(std::string_view path)
 {
     return QFile::remove(toQt(path));
+}
+
+bool linkFile(std::string_view path, std::string_view secondPath)
+{
+    return ::link(std::string{path}.c_str(), std::string{secondPath}.c_str()) == 0;
+}
+
+bool renameFile(std::string_view path, std::string_view newPath)
+{
+    return ::rename(std::string{path}.c_str(), std::string{newPath}.c_str()) == 0;
+}
+
+bool syncFolder(std::string_view path)
+{
+    const int folder =
+        uninterrupted([&] { return ::open(std::string{path}.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (folder < 0)
+        return false;
+    const bool synced = uninterrupted([&] { return ::fsync(folder); }) == 0;
+    return ::close(folder) == 0 && synced;
+}
+
+std::vector<std::string> filesIn(std::string_view folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (std::error_code notFile; entry->is_regular_file(notFile))
+            names.push_back(entry->path().filename().string());
+    }
+    return names;
+}
+
+void removeUnfinishedWrites(std::string_view folder)
+{
+    for (const std::string& name : filesIn(folder)) {
+        if (name.ends_with(unfinishedSuffix))
+            ::unlink(std::string{folder}.append("/").append(name).c_str());
+    }
 }
 
 bool makeFolder(std::string_view path)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tindrel {
 
@@ -24,12 +25,25 @@ Connection loadFile(Owner& owner, std::string locator, std::function<void(std::o
 // These take native paths.
 
 /// Writes the file beside its place and renames it over that, so that whatever happens, the place holds
-/// either all of the old file or all of the new one.
+/// either all of the old file or all of the new one. True only once the new one is on the disk, its name in
+/// the folder too, so that not even a power cut can take it back.
 [[nodiscard]] bool writeFile(std::string_view path, std::string_view bytes);
 
 /// Whether a file, not a folder, is there.
 [[nodiscard]] bool isFile(std::string_view path);
 [[nodiscard]] bool deleteFile(std::string_view path);
+
+/// Gives a file a second name, which keeps its bytes when the first name is given to another file.
+[[nodiscard]] bool linkFile(std::string_view path, std::string_view secondPath);
+/// Moves a file to a new name in the same folder, in place of a file of that name.
+[[nodiscard]] bool renameFile(std::string_view path, std::string_view newPath);
+/// Puts the folder's names on the disk: a rename, a link or a delete may be lost in a power cut until then.
+[[nodiscard]] bool syncFolder(std::string_view path);
+
+/// The names of the files in the folder; none when it cannot be read.
+[[nodiscard]] std::vector<std::string> filesIn(std::string_view folder);
+/// Deletes what `writeFile` left in the folder when the app ended in the middle of a write.
+void removeUnfinishedWrites(std::string_view folder);
 
 /// Makes the folder and those above it, as far as they are missing.
 [[nodiscard]] bool makeFolder(std::string_view path);

@@ -64,6 +64,14 @@ QImage onWhite(const QImage& image)
     return flat;
 }
 
+/// Qt is not made to go on after an exception has passed through it, and its image writer would keep a lock
+/// held: so none leaves here, and one that would ends the app.
+bool saveAsJpeg(const QImage& image, int quality, QByteArray& bytes) noexcept
+{
+    QBuffer buffer(&bytes);
+    return onWhite(image).save(&buffer, "jpeg", quality);
+}
+
 } // namespace
 
 Decoded decodePicture(std::string_view bytes)
@@ -102,8 +110,7 @@ int exifOrientation(std::string_view bytes)
 std::optional<Bytes> encodeJpeg(const Picture& picture, int quality)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!picture || !onWhite(picture.image()).save(&buffer, "jpeg", quality))
+    if (!picture || !saveAsJpeg(picture.image(), quality, bytes))
         return std::nullopt;
     return bytes.toStdString();
 }

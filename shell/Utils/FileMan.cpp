@@ -35,6 +35,7 @@ void FileManInit(std::string_view app)
     for (const std::string& folder : {documentPath("", ""), storagePath("", MainDimensionsFolderName)}) {
         if (!makeFolder(folder))
             trace(concat(app, ": cannot make ", folder));
+        removeUnfinishedWrites(folder);
     }
 }
 
@@ -56,6 +57,11 @@ bool documentFileDelete(std::string_view filename, std::string_view folder)
 bool appStorageFileDelete(std::string_view filename, std::string_view folder)
 {
     return deleteIfThere(storagePath(filename, folder));
+}
+
+std::string appStoragePath(std::string_view filename, std::string_view folder)
+{
+    return storagePath(filename, folder);
 }
 
 std::string documentReadFilePath(std::string_view filename, std::string_view folder, std::string_view imgExt)

@@ -11,7 +11,8 @@ inline constexpr std::string_view MainDimensionsFolderName = "dimensions";
 /// The photo on its way in, in the documents folder.
 inline constexpr std::string_view TempFile = "temp";
 
-/// Makes the two folders of this edition where they are missing. If that fails, so will saving into them.
+/// Makes the two folders of this edition where they are missing, and clears them of the writes that the app
+/// was in the middle of when it last ended. If making them fails, so will saving into them.
 void FileManInit(std::string_view app);
 
 /// A save replaces the file whole or leaves it as it was.
@@ -23,6 +24,9 @@ void FileManInit(std::string_view app);
 /// False when a file is there and stays. A folder of that name is left alone.
 [[nodiscard]] bool documentFileDelete(std::string_view filename, std::string_view folder = "");
 [[nodiscard]] bool appStorageFileDelete(std::string_view filename, std::string_view folder = "");
+
+/// The path of a file or folder in the private storage.
+std::string appStoragePath(std::string_view filename, std::string_view folder = "");
 
 /// The file's locator. For a missing file it is one that ends in `imgExt` and fails to load.
 std::string documentReadFilePath(std::string_view filename, std::string_view folder = "",
