@@ -66,7 +66,10 @@ void Bitmap::paint(const PaintContext& context) const
     painter.setTransform(toQt(context.matrix));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, sampling_ != Sampling::Nearest);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawImage(toQt(bounds()), (averaged ? reducedFor(context.matrix) : picture_).image());
+    const Picture& shown = averaged ? reducedFor(context.matrix) : picture_;
+    if (!shown && picture_)
+        context.fellShort();
+    painter.drawImage(toQt(bounds()), shown.image());
     painter.setRenderHint(QPainter::Antialiasing, true);
 }
 

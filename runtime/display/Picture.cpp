@@ -12,7 +12,8 @@ Picture::Picture(QImage image)
         return;
     // These two are the formats that are painted without a conversion.
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image_ = std::make_shared<QImage>(std::move(image));
+    if (!image.isNull()) // else the conversion found no memory
+        image_ = std::make_shared<QImage>(std::move(image));
 }
 
 PixelSize Picture::size() const

@@ -116,7 +116,7 @@ public:
             // that, so every pixel that changed can be put back.
             return false;
         }
-        return true;
+        return renderer_.paintedAll();
     }
 
 private:
@@ -195,8 +195,9 @@ Picture snapshot(const DisplayObject& object, const SnapshotOptions& options)
     if (options.clip)
         image.fill(background);
     const QRect clip = options.clip ? nearestPixels(*options.clip) & image.rect() : image.rect();
-    Renderer(Renderer::Target::Snapshot).render(object, options.matrix, image, clip, background);
-    return Picture{std::move(image)};
+    Renderer renderer(Renderer::Target::Snapshot);
+    renderer.render(object, options.matrix, image, clip, background);
+    return renderer.paintedAll() ? Picture{std::move(image)} : Picture{};
 }
 
 void whileDrawnOn(Picture& picture, const DisplayObject& object,

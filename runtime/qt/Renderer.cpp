@@ -49,8 +49,14 @@ bool PaintContext::shows(const Rect& area) const
     return clip.intersects(touchedPixels(matrix.map(area), 0));
 }
 
+void PaintContext::fellShort() const
+{
+    if (shortOfMemory != nullptr)
+        *shortOfMemory = true;
+}
+
 void Renderer::render(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip,
-                      const QColor& background)
+                      const QColor& background) noexcept
 {
     Plan plan{.uncovered = clip};
     collect(plan, {.object = &root, .matrix = matrix, .clip = clip});
@@ -63,7 +69,8 @@ void Renderer::render(const DisplayObject& root, const Matrix& matrix, QImage& i
     paint(plan, painter);
 }
 
-void Renderer::renderOver(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip)
+void Renderer::renderOver(const DisplayObject& root, const Matrix& matrix, QImage& image,
+                          const QRect& clip) noexcept
 {
     Plan plan{.uncovered = clip};
     collect(plan, {.object = &root, .matrix = matrix, .clip = clip});
@@ -136,7 +143,8 @@ void Renderer::paint(const Plan& plan, QPainter& painter)
         if (placed->asLayer)
             paintLayer(*placed, painter);
         else
-            placed->object->paint({painter, placed->matrix, placed->clip, target_ == Target::Screen});
+            placed->object->paint(
+                {painter, placed->matrix, placed->clip, target_ == Target::Screen, &shortOfMemory_});
         ++objectsPainted_;
     }
 }
@@ -166,6 +174,7 @@ void Renderer::paintLayer(const Placed& placed, QPainter& painter)
 Layer Renderer::renderLayer(const DisplayObject& object, const Matrix& matrix, const QRect& area)
 {
     QImage image = transparentImage(area.size());
+    shortOfMemory_ = shortOfMemory_ || image.isNull();
     const Matrix toImage = matrix.translated(fromQt(-area.topLeft()));
     Plan plan{.uncovered = image.rect()};
     collectContent(plan, {.object = &object, .matrix = toImage, .clip = image.rect()});

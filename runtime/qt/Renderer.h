@@ -17,9 +17,13 @@ struct PaintContext {
     Matrix matrix;
     QRect clip;
     bool onScreen = false;
+    /// Set where an object could not get the memory to paint all of itself.
+    bool* shortOfMemory = nullptr;
 
     /// Whether painting in that area of the object can change anything.
     [[nodiscard]] bool shows(const Rect& area) const;
+    /// Tells the renderer that the picture lacks something, as it would otherwise never know.
+    void fellShort() const;
 };
 
 /// The kept rendering of an object, with its mask and filter applied.
@@ -39,17 +43,23 @@ public:
 
     explicit Renderer(Target target) : target_(target) {}
 
+    // Qt is not made to go on after an exception has passed through it: one that runs out of memory may
+    // leave a lock of its own held. So no exception leaves these two, and one that would ends the app.
+
     /// `matrix` takes the place of the root's own. The background shows where nothing opaque lies.
     void render(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip,
-                const QColor& background);
+                const QColor& background) noexcept;
     /// Likewise, over what the image already holds.
-    void renderOver(const DisplayObject& root, const Matrix& matrix, QImage& image, const QRect& clip);
+    void renderOver(const DisplayObject& root, const Matrix& matrix, QImage& image,
+                    const QRect& clip) noexcept;
 
     /// Every pixel that rendering the object with that matrix may change.
     static QRect reach(const DisplayObject& object, const Matrix& matrix);
 
     static bool keepsLayerOf(const DisplayObject& object);
 
+    /// Whether every object got the memory to paint itself, since the renderer was made.
+    [[nodiscard]] bool paintedAll() const { return !shortOfMemory_; }
     [[nodiscard]] int objectsPainted() const { return objectsPainted_; }
     [[nodiscard]] int layersRendered() const { return layersRendered_; }
 
@@ -83,6 +93,7 @@ private:
 
     Target target_;
     std::vector<Filtered> filtered_;
+    bool shortOfMemory_ = false;
     int objectsPainted_ = 0;
     int layersRendered_ = 0;
 };
