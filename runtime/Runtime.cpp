@@ -5,6 +5,7 @@
 #include "runtime/files/Files.h"
 #include "runtime/input/Keyboard.h"
 #include "runtime/input/Touches.h"
+#include "runtime/qt/WorkerThreads.h"
 
 #include <algorithm>
 #include <cassert>
@@ -25,6 +26,7 @@ Runtime::Runtime(Host& host, Devices& devices)
     assert(!running);
     running = this;
     mountAppFiles();
+    startQtWorkerThreads();
 }
 
 Runtime::~Runtime()

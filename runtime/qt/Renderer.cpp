@@ -62,6 +62,7 @@ void Renderer::render(const DisplayObject& root, const Matrix& matrix, QImage& i
     collect(plan, {.object = &root, .matrix = matrix, .clip = clip});
 
     QPainter painter(&image);
+    noteWhetherActive(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& bare : plan.uncovered)
         painter.fillRect(bare, background);
@@ -75,6 +76,7 @@ void Renderer::renderOver(const DisplayObject& root, const Matrix& matrix, QImag
     Plan plan{.uncovered = clip};
     collect(plan, {.object = &root, .matrix = matrix, .clip = clip});
     QPainter painter(&image);
+    noteWhetherActive(painter);
     paint(plan, painter);
 }
 
@@ -87,6 +89,12 @@ QRect Renderer::reach(const DisplayObject& object, const Matrix& matrix)
 bool Renderer::keepsLayerOf(const DisplayObject& object)
 {
     return object.filter_ || object.cached_ || (object.mask_ && !object.mask_->asRectangle());
+}
+
+/// A painter that found no memory to begin paints nothing at all, and says so only here.
+void Renderer::noteWhetherActive(const QPainter& painter)
+{
+    shortOfMemory_ = shortOfMemory_ || !painter.isActive();
 }
 
 void Renderer::collect(Plan& plan, Placed placed)
@@ -180,6 +188,7 @@ Layer Renderer::renderLayer(const DisplayObject& object, const Matrix& matrix, c
     collectContent(plan, {.object = &object, .matrix = toImage, .clip = image.rect()});
     {
         QPainter painter(&image);
+        noteWhetherActive(painter);
         paint(plan, painter);
     }
 

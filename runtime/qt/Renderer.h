@@ -84,6 +84,7 @@ private:
         QImage after;
     };
 
+    void noteWhetherActive(const QPainter& painter);
     static void collect(Plan& plan, Placed placed);
     static void collectContent(Plan& plan, Placed placed);
     void paint(const Plan& plan, QPainter& painter);
