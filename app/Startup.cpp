@@ -1,5 +1,6 @@
 // From the end of the splash to the home screen: init, MainGrant, START, fn_createHomeScene.
 
+#include "dimensioning/storage/Projects.h"
 #include "graphics/ImageAssets/ImageClass.h"
 #include "runtime/devices/Devices.h"
 #include "runtime/display/Stage.h"
@@ -51,6 +52,7 @@ void MainGrant()
     G::M.VISIBLEH = G::M.PROJH - 100;
     FileMan::FileManInit("KARVO");
     SQLClass::sqlinit();
+    Projects::settleUnfinishedWrites();
     SQLClass::readSettingsPrivate();
     RebuildLanguageCache();
     RebuildIconCache();

@@ -1,6 +1,7 @@
 #include "dimensioning/storage/Projects.h"
 
 #include "dimensioning/elements/ElementJson.h"
+#include "dimensioning/storage/PictureSwap.h"
 #include "dimensioning/storage/Thumbnail.h"
 #include "runtime/core/SideBySide.h"
 #include "runtime/core/Trace.h"
@@ -11,6 +12,7 @@
 #include "shell/Utils/Texts.h"
 #include "shell/services/BitmapEncoder.h"
 #include "shell/store/SQLClass.h"
+#include "shell/store/SqlConnection.h"
 
 namespace tindrel::Projects {
 namespace {
@@ -27,27 +29,13 @@ public:
     static PictureFile annotated(int id) { return PictureFile{"dim_complete_" + std::to_string(id)}; }
     static PictureFile thumbnail(int id) { return PictureFile{keyOf(id) + "_p"}; }
 
+    [[nodiscard]] std::string fileName() const { return name_ + ".jpg"; }
     [[nodiscard]] std::string locator() const { return FileMan::dimImagePath(name_).value_or(""); }
     [[nodiscard]] bool exists() const { return !locator().empty(); }
-    [[nodiscard]] std::optional<Bytes> read() const { return readFile(locator()); }
-
-    [[nodiscard]] bool write(const Bytes& jpeg) const
-    {
-        return FileMan::appStorageSaveFile(jpeg, name_ + ".jpg", FileMan::MainDimensionsFolderName);
-    }
-
-    /// Puts back what `read` gave.
-    void restore(const std::optional<Bytes>& jpeg) const
-    {
-        if (!jpeg)
-            remove();
-        else if (!write(*jpeg))
-            trace(concat("cannot restore ", name_));
-    }
 
     void remove() const
     {
-        if (!FileMan::appStorageFileDelete(name_ + ".jpg", FileMan::MainDimensionsFolderName))
+        if (!FileMan::appStorageFileDelete(fileName(), FileMan::MainDimensionsFolderName))
             trace(concat("cannot delete ", name_));
     }
 
@@ -56,6 +44,11 @@ private:
 
     std::string name_;
 };
+
+std::string picturesFolder()
+{
+    return FileMan::appStoragePath(FileMan::MainDimensionsFolderName);
+}
 
 /// A picture and its thumbnail, ready to be written.
 struct Encoded {
@@ -73,7 +66,9 @@ std::optional<Encoded> encode(const Picture& picture, double quality, double thu
     const bool ended = sideBySide({[&] { whole = BitmapEncoder::encodeAnywhere(picture, quality); },
                                    [&] {
                                        thumbnail = thumbnailOf(picture);
-                                       small = BitmapEncoder::encodeAnywhere(thumbnail, thumbnailQuality);
+                                       // One that could not be made would be stored as a white square.
+                                       if (thumbnail)
+                                           small = BitmapEncoder::encodeAnywhere(thumbnail, thumbnailQuality);
                                    }});
     if (!ended)
         return std::nullopt;
@@ -84,12 +79,26 @@ std::optional<Encoded> encode(const Picture& picture, double quality, double thu
     return encoded;
 }
 
-bool updateRow(const Project& project)
+RowValues newRow(int id)
+{
+    return {.id = id, .description = "New project", .elements = "[]"};
+}
+
+std::optional<bool> rowHolds(const RowValues& values)
+{
+    const SqlRow row = SQLClass::getSingleDimension(values.id);
+    if (SQLClass::lastReadFailed())
+        return std::nullopt;
+    return !row.empty() && row.text("description") == values.description &&
+           row.text("elements") == values.elements && row.integer("rotate") == values.rotate;
+}
+
+bool updateRow(const RowValues& row)
 {
     return SQLClass::doUpdateStatement(
         {concat("update `ImageDimensions` set `description`=?,`elements`=?,rotate=",
-                std::to_string(project.rotate), " where id=", std::to_string(project.id)),
-         {project.description, elementsToJson(project.elements)}});
+                std::to_string(row.rotate), " where id=", std::to_string(row.id)),
+         {row.description, row.elements}});
 }
 
 bool deleteRow(int id)
@@ -97,16 +106,24 @@ bool deleteRow(int id)
     return SQLClass::doUpdateStatement({"delete from `ImageDimensions` where id=" + std::to_string(id)});
 }
 
-/// A database that was emptied or put back from a backup gives ids a second time. The pictures of such an id
-/// are all that is left of their project, so it is passed over.
-std::optional<int> insertRow()
+/// Inserts the row of a new project, in the writer's transaction. A database that was emptied or put back
+/// from a backup gives ids a second time. The pictures of such an id are all that is left of their project,
+/// so it is passed over.
+std::optional<int> insertRow(SqlConnection& writer)
 {
+    const RowValues values = newRow(0);
     while (true) {
-        const auto id = SQLClass::doInsertStatement(
-            {"insert into `ImageDimensions` (`description`,`elements`) values (?,?)", {"New project", "[]"}});
-        if (!id || !PictureFile::photo(*id).exists())
+        const auto inserted =
+            writer.run({"insert into `ImageDimensions` (`description`,`elements`) values (?,?)",
+                        {values.description, values.elements}})
+                ? writer.run({"SELECT last_insert_rowid() as ID"})
+                : std::nullopt;
+        if (!inserted || inserted->empty())
+            return std::nullopt;
+        const int id = inserted->front().integer("ID");
+        if (!PictureFile::photo(id).exists())
             return id;
-        if (!deleteRow(*id))
+        if (!writer.run({"delete from `ImageDimensions` where id=" + std::to_string(id)}))
             return std::nullopt;
     }
 }
@@ -115,36 +132,6 @@ void deletePictures(int id)
 {
     for (const auto& file : {PictureFile::photo(id), PictureFile::annotated(id), PictureFile::thumbnail(id)})
         file.remove();
-}
-
-/// The two pictures of a project that a save replaces, as they were stored.
-struct Replaced {
-    std::optional<Bytes> annotated;
-    std::optional<Bytes> thumbnail;
-};
-
-Replaced storedPictures(int id)
-{
-    return {PictureFile::annotated(id).read(), PictureFile::thumbnail(id).read()};
-}
-
-/// Writes both pictures and then the row; if a step fails, what was written is undone.
-bool replace(const Project& project, const Encoded& encoded, const Replaced& old)
-{
-    const auto annotated = PictureFile::annotated(project.id);
-    const auto thumbnail = PictureFile::thumbnail(project.id);
-    // Each picture waits for the disk to hold it, and the two wait at once.
-    bool annotatedWritten = false;
-    bool thumbnailWritten = false;
-    const bool ended = sideBySide({[&] { annotatedWritten = annotated.write(encoded.picture); },
-                                   [&] { thumbnailWritten = thumbnail.write(encoded.thumbnail); }});
-    if (ended && annotatedWritten && thumbnailWritten && updateRow(project))
-        return true;
-    if (thumbnailWritten)
-        thumbnail.restore(old.thumbnail);
-    if (annotatedWritten)
-        annotated.restore(old.annotated);
-    return false;
 }
 
 } // namespace
@@ -177,24 +164,33 @@ Project read(int id)
 
 std::optional<int> create(const Picture& photo)
 {
-    // The slow part comes first, so that the row is without its photo for as short a time as can be.
+    // The slow part comes first, so that the database is held for as short a time as can be.
     const auto encoded = encode(photo, photoQuality, photoThumbnailQuality);
-    const auto id = encoded ? insertRow() : std::nullopt;
-    if (!id)
+    if (!encoded)
         return std::nullopt;
 
-    if (PictureFile::photo(*id).write(encoded->picture) &&
-        PictureFile::annotated(*id).write(encoded->picture) &&
-        PictureFile::thumbnail(*id).write(encoded->thumbnail)) {
-        Main::imageCache[keyOf(*id)] = encoded->thumbnailPixels;
-        return id;
+    // The pictures are put in place inside the row's transaction, which its id names.
+    std::optional<PictureSwap> swap;
+    const bool committed = SQLClass::doTransaction([&](SqlConnection& writer) {
+        const auto id = insertRow(writer);
+        if (!id)
+            return false;
+        swap.emplace(picturesFolder(), newRow(*id),
+                     std::vector<PictureSwap::NewPicture>{
+                         {PictureFile::photo(*id).fileName(), &encoded->picture},
+                         {PictureFile::annotated(*id).fileName(), &encoded->picture},
+                         {PictureFile::thumbnail(*id).fileName(), &encoded->thumbnail}});
+        return swap->put();
+    });
+    if (!committed) {
+        if (swap)
+            std::ignore = swap->undo();
+        return std::nullopt;
     }
-
-    // The pictures first: on a full disk the database needs their room.
-    deletePictures(*id);
-    if (!deleteRow(*id))
-        trace("cannot take back the row of " + keyOf(*id));
-    return std::nullopt;
+    std::ignore = swap->finish();
+    const int id = swap->row().id;
+    Main::imageCache[keyOf(id)] = encoded->thumbnailPixels;
+    return id;
 }
 
 bool save(const Project& project, const Picture& annotated)
@@ -203,16 +199,28 @@ bool save(const Project& project, const Picture& annotated)
     if (SQLClass::getSingleDimension(project.id).empty())
         return false;
 
-    // What a failure puts back is read meanwhile.
-    std::optional<Encoded> encoded;
-    Replaced old;
-    const bool ended =
-        sideBySide({[&] { encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality); },
-                    [&] { old = storedPictures(project.id); }});
-    if (!ended || !encoded || !replace(project, *encoded, old))
+    const auto encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality);
+    if (!encoded)
         return false;
+    const RowValues row{.id = project.id,
+                        .description = project.description,
+                        .elements = elementsToJson(project.elements),
+                        .rotate = project.rotate};
+    PictureSwap swap(picturesFolder(), row,
+                     {{PictureFile::annotated(project.id).fileName(), &encoded->picture},
+                      {PictureFile::thumbnail(project.id).fileName(), &encoded->thumbnail}});
+    if (!swap.put() || !updateRow(row)) {
+        std::ignore = swap.undo();
+        return false;
+    }
+    std::ignore = swap.finish();
     Main::imageCache[keyOf(project.id)] = encoded->thumbnailPixels;
     return true;
+}
+
+void settleUnfinishedWrites()
+{
+    PictureSwap::settleUnfinished(picturesFolder(), rowHolds);
 }
 
 bool remove(int id)

@@ -21,8 +21,8 @@ struct Project {
 };
 
 /// The stored projects. Each is a row and three pictures: the photo, which is written once; the annotated
-/// picture, which is what gets shared; and a thumbnail of that. The last two follow from the first and the
-/// row, so that an interruption between any two writes loses nothing that was stored.
+/// picture, which is what gets shared; and a thumbnail of that. The pictures and the row change together:
+/// whatever ends the app, the next start finds either all of them as they were or all of them new.
 namespace Projects {
 
 /// "dim_7" for project 7: its key in `Main::imageCache`, and the name of its photo.
@@ -42,6 +42,10 @@ std::string annotatedPictureOf(int id);
 
 /// The pictures go only once the row has gone.
 [[nodiscard]] bool remove(int id);
+
+/// Ends the imports and saves that the app was in the middle of when it last ended, each the way that its
+/// row tells: for the start of the app, before anything reads the pictures.
+void settleUnfinishedWrites();
 
 /// Tells the user that one of these three has failed: with that phrase, unless the database is closed to
 /// writing for this whole run, so that trying again would be no use.
