@@ -1,0 +1,173 @@
+#include "runtime/files/PictureFiles.h"
+#include "shell/Utils/Texts.h"
+#include "tests/robustness/Effort.h"
+#include "tests/robustness/Operations.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+
+namespace tindrel {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+
+using DiskFaults = Operations;
+
+/// A call of the disk or the kernel that fails, on the first file whose path holds the text ("$": ends in
+/// it).
+struct DiskFault {
+    std::string_view call;
+    std::string_view file;
+    int error = EIO;
+    /// An import has no old pictures to keep.
+    bool inImports = true;
+};
+
+constexpr DiskFault diskFaults[] = {
+    {"open", ".jpg.new.part", ENOSPC},
+    {"write", "_p.jpg.new.part", ENOSPC},
+    {"fsync", "dim_complete_1.jpg.new.part", EIO},
+    {"fsync", "_p.jpg.new.part", EIO},
+    {"close", ".jpg.new.part", EIO},
+    {"rename", ".jpg.new.part", EIO},
+    {"fsync", "storage/dimensions$", EIO},
+    {"link", "dim_complete_1.jpg", EMLINK, false},
+    {"write", ".underway.part", ENOSPC},
+    {"rename", ".jpg.new", EIO},
+    {"fsync", "plorvextoolbox.db-journal", EIO},
+    {"write", "plorvextoolbox.db$", EIO},
+    {"fsync", "plorvextoolbox.db$", EIO},
+    {"unlink", "plorvextoolbox.db-journal", EIO},
+};
+
+/// Every call that the disk or the kernel can fail makes a failed import or save: the user is told, and all
+/// that is stored stays as it was, also after the next start. Then it works when tried again.
+TEST_F(DiskFaults, AFailedWriteSyncOrRenameFailsTheImportOrTheSave)
+{
+    for (const Operation& operation : operations()) {
+        std::mutex mutex;
+        inParallel(std::ssize(diskFaults), [&](int number) {
+            const DiskFault& fault = diskFaults[number - 1];
+            if (operation.name == "import" && !fault.inImports)
+                return;
+            const std::string what = concat(operation.name, " with ", fault.call, " failing on ", fault.file,
+                                            ": ", std::strerror(fault.error));
+            const std::string folder = runFolder(operation, number);
+            std::string seen;
+            const auto ending = run(
+                operation, folder,
+                {{"FAIL", concat(fault.call, ":", fault.file, ":", std::to_string(fault.error))}}, "", &seen);
+            startAndQuit(folder);
+            const std::string state = stateOf(operation, storedProject(folder));
+            runAgain(operation, folder, {});
+            const std::string again = stateOf(operation, storedProject(folder));
+
+            const std::scoped_lock lock(mutex);
+            EXPECT_EQ(ending.signal, 0) << what;
+            EXPECT_THAT(seen, HasSubstr(operation.failure)) << what;
+            EXPECT_EQ(state, "old") << what;
+            EXPECT_EQ(again, "new") << what;
+        });
+    }
+}
+
+TEST_F(DiskFaults, APictureThatCannotBeReadIsNotTakenForOneThatIsMissing)
+{
+    const Operation& save = operations().back();
+    const std::string folder = runFolder(save, 1);
+    std::string seen;
+    run(save, folder, {{"FAIL", "read:dim_complete_1.jpg:5,fsync:plorvextoolbox.db-journal:5"}}, "", &seen);
+    EXPECT_THAT(seen, HasSubstr(save.failure));
+    startAndQuit(folder);
+    EXPECT_EQ(stateOf(save, storedProject(folder)), "old");
+}
+
+using MemoryFaults = Operations;
+
+/// How far apart two pictures are: the sum of the squares of their channels' differences.
+double distance(const Bytes& a, const Bytes& b)
+{
+    const Picture first = decodePicture(a).picture;
+    const Picture second = decodePicture(b).picture;
+    if (!first || !second || first.size() != second.size())
+        return std::numeric_limits<double>::infinity();
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            for (const int shift : {0, 8, 16}) {
+                const auto channel = [&](const Picture& picture) {
+                    return static_cast<double>((picture.pixel(x, y) >> static_cast<unsigned>(shift)) & 0xFFU);
+                };
+                sum += (channel(first) - channel(second)) * (channel(first) - channel(second));
+            }
+        }
+    }
+    return sum;
+}
+
+/// Whether the stored project shows the new state. Where Qt runs out of memory as it begins to paint, it
+/// goes on with less and may draw the ends of a line a little differently, which it tells nobody of: so a
+/// picture counts as new when it lies far nearer to the new one than to the old.
+bool showsTheNewState(const Operation& operation, const StoredProject& stored)
+{
+    if (stored.elements != operation.after.elements || !stored.strays.empty() ||
+        stored.pictures.size() != operation.after.pictures.size())
+        return false;
+    for (const auto& [name, bytes] : operation.after.pictures) {
+        const auto found = stored.pictures.find(name);
+        if (found == stored.pictures.end())
+            return false;
+        constexpr double nearer = 8;
+        if (found->second != bytes && nearer * distance(found->second, bytes) >=
+                                          distance(found->second, operation.before.pictures.at(name)))
+            return false;
+    }
+    return true;
+}
+
+/// One allocation after another fails in a save, whoever asked for it: the app, Qt, SQLite, the system. A
+/// save never hangs, and is never taken for done while something is not stored. Where the app ends, what is
+/// stored is the old state or the new. Where it goes on, saving again then works.
+TEST_F(MemoryFaults, NoAllocationThatFailsInASaveHangsItOrPassesForSaved)
+{
+    const Operation& save = operations().back();
+    const int allocations = count(save).second;
+    ASSERT_GT(allocations, 500);
+    const int step = effort(11, 1);
+
+    std::mutex mutex;
+    std::map<std::string, int> outcomes;
+    inParallel(allocations / step, [&](int run) {
+        const int allocation = run * step;
+        const std::string folder = runFolder(save, run);
+        std::string seen;
+        const auto ending = this->run(save, folder, {{"ALLOCATION_AT", std::to_string(allocation)}},
+                                      concat(closeMessage(), save.work), &seen);
+        const bool ended = ending.died;
+        if (ended)
+            startAndQuit(folder);
+        const StoredProject stored = storedProject(folder);
+        const std::string state = ended                            ? stateOf(save, stored)
+                                  : showsTheNewState(save, stored) ? "new"
+                                                                   : stateOf(save, stored);
+
+        const std::scoped_lock lock(mutex);
+        const std::string what = concat("allocation ", std::to_string(allocation));
+        EXPECT_FALSE(ending.hung) << what;
+        if (ended)
+            EXPECT_THAT(state, AnyOf("old", "new")) << what;
+        else
+            EXPECT_EQ(state, "new") << what << " went on, and showed " << seen;
+        const std::string end =
+            ending.signal != 0 ? strsignal(ending.signal) : concat("exit ", std::to_string(ending.exitCode));
+        ++outcomes[concat(ending.hung ? "hung" : ended ? end : "went on", ", ", state)];
+    });
+    std::cout << "A failure at each of " << allocations / step << " of the " << allocations
+              << " allocations of a save: " << testing::PrintToString(outcomes) << '\n';
+}
+
+} // namespace
+} // namespace tindrel

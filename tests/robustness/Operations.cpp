@@ -1,0 +1,166 @@
+#include "tests/robustness/Operations.h"
+
+#include "runtime/files/PictureFiles.h"
+#include "shell/Lang/Lang.h"
+#include "shell/Utils/Texts.h"
+
+#include <atomic>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+namespace tindrel {
+namespace {
+
+/// Simulators at once: each is busy on one core at most.
+constexpr int runsAtOnce = 4;
+
+std::string describe(std::string_view what, bool old, bool fresh)
+{
+    return concat(what, old ? " old" : fresh ? " new" : " neither", "; ");
+}
+
+} // namespace
+
+void Operations::SetUp()
+{
+    AppTest::SetUp();
+    // A small photo, so that the time goes into writing rather than into encoding.
+    const std::string photo = pathOf("photo.jpg");
+    ASSERT_TRUE(writeFile(photo, encodeJpeg(phone().screenshot().scaled({400, 300}), 90).value()));
+    const std::string list = concat("wait 2101\ntap-text ", getLang("Dimensioning"), "\n");
+    const std::string importing =
+        concat(list, "tap-text ", getLang("AddNewDimensioningProject"), "\nwait 500\ntap-name library\n");
+    const auto saving = [&](std::string_view drag) {
+        return concat(list, "tap-name dim_1\nwait 100\ntap-name lineTool\nwait 400\ndrag ", drag,
+                      " 50\ntap-name lineToolCheck\nwait 400\n");
+    };
+    const std::string save = "tap-name checkTool\nwait 500\n";
+    closeMessage_ = concat("tap-text ", getLang("OK"), "\n");
+    const std::string failedImport = getLang("ErrorImportingImage");
+    const std::string failedSave = getLang("ErrorSavingProject");
+    switchOff();
+
+    const std::string fresh = pathOf("runs/fresh");
+    ASSERT_TRUE(makeFolder(fresh));
+    startAndQuit(fresh);
+    operations_.push_back(prepared({.name = "import",
+                                    .start = fresh,
+                                    .setUp = importing,
+                                    .work = concat("pick ", photo, "\nwait 500\n"),
+                                    .failure = failedImport}));
+    for (const auto& [name, drag] :
+         {std::pair{"first save", "100 300 400 400"}, {"second save", "120 560 420 480"}}) {
+        operations_.push_back(prepared({.name = name,
+                                        .start = runFolder(operations_.back(), 0),
+                                        .setUp = saving(drag),
+                                        .work = save,
+                                        .failure = failedSave}));
+    }
+}
+
+Operation Operations::prepared(Operation operation)
+{
+    operation.before = storedProject(operation.start);
+    const std::string done = runFolder(operation, 0);
+    const auto ending = run(operation, done, {});
+    EXPECT_EQ(ending.signal, 0) << operation.name;
+    operation.after = storedProject(done);
+    EXPECT_NE(operation.after, operation.before) << operation.name;
+    EXPECT_THAT(operation.after.strays, testing::IsEmpty()) << operation.name;
+    return operation;
+}
+
+std::string Operations::runFolder(const Operation& operation, int run) const
+{
+    std::string name = operation.name;
+    std::ranges::replace(name, ' ', '-');
+    return pathOf(concat("runs/", name, "-", std::to_string(run)));
+}
+
+SimulatorRun::Ending Operations::run(const Operation& operation, const std::string& folder,
+                                     const Faults& faults, std::string_view more, std::string* look)
+{
+    copyData(operation.start, folder);
+    return runAgain(operation, folder, faults, more, look);
+}
+
+SimulatorRun::Ending Operations::runAgain(const Operation& operation, const std::string& folder,
+                                          const Faults& faults, std::string_view more, std::string* look)
+{
+    SimulatorRun simulator(folder, faults);
+    EXPECT_TRUE(simulator.commands(operation.setUp)) << operation.name;
+    if (!faults.empty())
+        simulator.startCounting();
+    if (simulator.commands(concat(operation.work, more)) && look)
+        *look = simulator.command("look").value_or("");
+    return simulator.end();
+}
+
+std::pair<int, int> Operations::count(const Operation& operation)
+{
+    const std::string folder = runFolder(operation, -1);
+    const std::string counts = folder + ".counts";
+    copyData(operation.start, folder);
+    {
+        SimulatorRun simulator(folder, {{"COUNTS", counts}});
+        EXPECT_TRUE(simulator.commands(operation.setUp));
+        simulator.startCounting();
+        EXPECT_TRUE(simulator.commands(operation.work));
+        simulator.tellCounts();
+        simulator.end();
+    }
+    std::istringstream numbers(readFile(fileLocator(counts)).value_or(""));
+    std::pair<int, int> both;
+    numbers >> both.first >> both.second;
+    return both;
+}
+
+void Operations::startAndQuit(const std::string& folder)
+{
+    SimulatorRun simulator(folder);
+    EXPECT_TRUE(simulator.commands("wait 2101"));
+    EXPECT_EQ(simulator.end().signal, 0);
+}
+
+std::string Operations::stateOf(const Operation& operation, const StoredProject& stored)
+{
+    if (stored == operation.before)
+        return "old";
+    if (stored == operation.after)
+        return "new";
+
+    std::string differences = describe("row", stored.elements == operation.before.elements,
+                                       stored.elements == operation.after.elements);
+    std::set<std::string> names;
+    for (const auto* pictures : {&stored.pictures, &operation.before.pictures, &operation.after.pictures}) {
+        for (const auto& [name, bytes] : *pictures)
+            names.insert(name);
+    }
+    const auto bytesOf = [](const StoredProject& project, const std::string& name) {
+        const auto found = project.pictures.find(name);
+        return found == project.pictures.end() ? std::optional<Bytes>{} : std::optional{found->second};
+    };
+    for (const std::string& name : names) {
+        const auto bytes = bytesOf(stored, name);
+        differences +=
+            describe(name, bytes == bytesOf(operation.before, name), bytes == bytesOf(operation.after, name));
+    }
+    for (const std::string& stray : stored.strays)
+        differences += concat("left ", stray, "; ");
+    return differences + (stored.databaseIntact ? "" : "database damaged");
+}
+
+void Operations::inParallel(int count, const std::function<void(int)>& work)
+{
+    std::atomic<int> next = 1;
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < runsAtOnce; ++i) {
+        workers.emplace_back([&] {
+            for (int number = next++; number <= count; number = next++)
+                work(number);
+        });
+    }
+}
+
+} // namespace tindrel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tests/support/AppTest.h"
+#include "tests/support/SimulatorRun.h"
+
+#include <functional>
+
+namespace tindrel {
+
+/// An import or a save, as a person makes it in tindrel-sim, from a data folder that holds what was stored
+/// before it.
+struct Operation {
+    std::string name;
+    /// The data folder that it starts from, which stays as it is.
+    std::string start;
+    /// The commands up to the moment where the faults begin.
+    std::string setUp;
+    /// The commands of the import or the save itself.
+    std::string work;
+    /// The message with which it tells of a failure.
+    std::string failure;
+    /// What is stored before, and after a run without faults.
+    StoredProject before;
+    StoredProject after;
+};
+
+/// Runs imports and saves in processes of their own, with faults dealt to them from outside, and looks at
+/// what they leave. It prepares an import into an empty app, the first save of the project that it makes,
+/// and a second save.
+class Operations : public AppTest {
+protected:
+    void SetUp() override;
+
+    [[nodiscard]] const std::vector<Operation>& operations() const { return operations_; }
+    /// The command that closes a message.
+    [[nodiscard]] const std::string& closeMessage() const { return closeMessage_; }
+    /// A data folder for one run.
+    [[nodiscard]] std::string runFolder(const Operation& operation, int run) const;
+
+    /// Copies the operation's start into the folder and runs the operation there, followed by `more`.
+    SimulatorRun::Ending run(const Operation& operation, const std::string& folder, const Faults& faults,
+                             std::string_view more = "", std::string* look = nullptr);
+    /// Runs the operation again on what the folder holds now.
+    SimulatorRun::Ending runAgain(const Operation& operation, const std::string& folder, const Faults& faults,
+                                  std::string_view more = "", std::string* look = nullptr);
+    /// How many file calls and allocations the operation makes.
+    std::pair<int, int> count(const Operation& operation);
+    /// Starts the app on the folder and quits, so that it ends what an interrupted run left.
+    void startAndQuit(const std::string& folder);
+
+    /// "old" or "new" where what is stored is just that, and otherwise what differs.
+    static std::string stateOf(const Operation& operation, const StoredProject& stored);
+
+    /// Runs the work for each number from 1 up to `count`, a few at a time.
+    static void inParallel(int count, const std::function<void(int)>& work);
+
+private:
+    Operation prepared(Operation operation);
+
+    std::vector<Operation> operations_;
+    std::string closeMessage_;
+};
+
+} // namespace tindrel
