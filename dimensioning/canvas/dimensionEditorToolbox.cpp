@@ -160,10 +160,15 @@ void dimensionEditorToolbox::setHorVer(bool back, bool horizontal, bool vertical
 
 void dimensionEditorToolbox::setTextDesc(std::string text, int count)
 {
-    // A pointer that ended outside the photo could never be reached by a touch.
-    const Rect pixels = Rect::of({photo_.width() - 1, photo_.height() - 1});
-    if (ImDimObj* const element = active())
-        element->setTextDesc(std::move(text), count, pixels);
+    ImDimObj* const element = active();
+    if (!element)
+        return;
+    DimensionElements others = elements();
+    others.erase(others.begin() + activeElement);
+    element->setTextDesc(std::move(text), count,
+                         {.photo = Rect::of({photo_.width() - 1, photo_.height() - 1}),
+                          .others = std::move(others),
+                          .reach = tolerances().sensitivityOnCircle});
 }
 
 bool dimensionEditorToolbox::saveProject()

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace tindrel {
 namespace {
@@ -28,19 +30,54 @@ constexpr double mostUnits = 20'000;
 /// Places that are a spacing apart may come out a hair closer, in the arithmetic or in a stored text.
 constexpr double roomSlack = 1e-6;
 
-/// The places for new pointers, a spacing apart within the photo, in the order in which they are taken.
-/// Each is reckoned from the start, so that a place comes out the same every time.
-std::vector<Point> pointerPlaces(Point start, double spacing, const Rect& photo)
+/// Each finer grid halves the spacing of the one before.
+constexpr int finerGrids = 3;
+
+/// Offers the places for new pointers, a spacing apart within the area, in the order in which they are
+/// taken, until `take` takes one. Each is reckoned from the start, so that a place comes out the same every
+/// time.
+void offerPlaces(Point start, double spacing, const Rect& area, const std::function<bool(Point)>& take)
 {
-    std::vector<Point> places;
-    for (int line = 0; start.y + line * spacing <= photo.bottom(); ++line) {
-        const double y = start.y + line * spacing;
-        for (int step = 0; start.x + step * spacing <= photo.right(); ++step)
-            places.push_back({start.x + step * spacing, y});
-        for (int step = 1; start.x - step * spacing >= photo.x; ++step)
-            places.push_back({start.x - step * spacing, y});
+    const auto offerLine = [&](double y) {
+        for (int step = 0; start.x + step * spacing <= area.right(); ++step) {
+            if (take({start.x + step * spacing, y}))
+                return true;
+        }
+        for (int step = 1; start.x - step * spacing >= area.x; ++step) {
+            if (take({start.x - step * spacing, y}))
+                return true;
+        }
+        return false;
+    };
+    for (int line = 0; start.y + line * spacing <= area.bottom(); ++line) {
+        if (offerLine(start.y + line * spacing))
+            return;
     }
-    return places;
+    for (int line = 1; start.y - line * spacing >= area.y; ++line) {
+        if (offerLine(start.y - line * spacing))
+            return;
+    }
+}
+
+/// Where the centre of a ring may lie for the whole ring to be on the photo. On a side too short for that,
+/// the middle.
+Rect ringCentres(const Rect& photo, double ring)
+{
+    Rect area = photo.inflated(-ring);
+    if (area.width < 0)
+        area = {photo.center().x, area.y, 0, area.height};
+    if (area.height < 0)
+        area = {area.x, photo.center().y, area.width, 0};
+    return area;
+}
+
+/// The least room that a place leaves to the points; infinite without any.
+double roomAt(Point place, const std::vector<Point>& points)
+{
+    double room = std::numeric_limits<double>::infinity();
+    for (const Point point : points)
+        room = std::min(room, distance(place, point));
+    return room;
 }
 
 } // namespace
@@ -80,31 +117,38 @@ std::vector<Piece> strokePieces(Piece whole, int lineType, double unit)
     return pieces;
 }
 
-Point placeForPointer(const DimensionElement& callout, const PointerRow& row, const Rect& photo)
+Point placeForPointer(double column, const PointerObstacles& obstacles, const PointerRow& row,
+                      const Rect& photo)
 {
-    const Point start = photo.nearestTo({static_cast<double>(callout.x1), row.top});
+    const Rect area = ringCentres(photo, row.ring);
+    const Point start = area.nearestTo({column, row.top});
     if (!(row.spacing > 0))
         return start;
 
-    const bool hasBox = callout.x2 > DimensionElement::unset;
-    const Rect boxAndRing = callout.calloutBox().inflated(row.ring);
+    // A pointer under a box would be hidden, and a touch there takes the whole callout.
+    const auto offTheBoxes = [&](Point place) {
+        return std::ranges::none_of(obstacles.boxes, [&](const Rect& box) {
+            return distance(place, box.nearestTo(place)) < row.ring - roomSlack;
+        });
+    };
+    std::optional<Point> found;
     Point roomiest = start;
     double mostRoom = -1;
-    for (const Point place : pointerPlaces(start, row.spacing, photo)) {
-        // Under the box a pointer would be hidden, and a touch there takes the whole callout.
-        if (hasBox && boxAndRing.contains(place))
-            continue;
-        double room = std::numeric_limits<double>::infinity();
-        for (const Point pointer : callout.attachments)
-            room = std::min(room, distance(place, pointer));
+    const auto isFree = [&](Point place) {
+        if (!offTheBoxes(place))
+            return false;
+        const double room = roomAt(place, obstacles.points);
         if (room >= row.clearance - roomSlack)
-            return place;
-        if (room > mostRoom) {
+            found = place;
+        else if (room > mostRoom) {
             roomiest = place;
             mostRoom = room;
         }
-    }
-    return roomiest;
+        return found.has_value();
+    };
+    for (int grid = 0; grid <= finerGrids && !found; ++grid)
+        offerPlaces(start, row.spacing / (1 << grid), area, isFree);
+    return found.value_or(roomiest);
 }
 
 } // namespace tindrel

@@ -38,15 +38,27 @@ struct PointerRow {
     double top = 0;
     /// Between neighbouring places.
     double spacing = 0;
-    /// The least room that a new pointer leaves to every other one, so that their rings stay apart.
+    /// The least room that a new pointer leaves to every point that a touch can take hold of, so that its
+    /// ring stays clear of their rings and of where a touch would take one of them instead.
     double clearance = 0;
-    /// That of the ring on a pointer's end, which must stay off the box.
+    /// How far the ring on a pointer's end reaches, outline and all. It stays off every box and on the photo.
     double ring = 0;
 };
 
-/// Where a callout's next new pointer ends: the first place in the photo that keeps the clearance from all
-/// of its pointers and its ring off the box. The places run rightwards from the first corner's column, then
-/// leftwards from it, and so on along lines further down. With no such place, the one with the most room.
-Point placeForPointer(const DimensionElement& callout, const PointerRow& row, const Rect& photo);
+/// What the ring of a new pointer keeps clear of, in pixels of the photo.
+struct PointerObstacles {
+    /// Every point that a touch can take hold of: the corners and pointer ends of callouts, the ends of
+    /// lines and the points of angles.
+    std::vector<Point> points;
+    /// Every callout's box as it is drawn, outline and all.
+    std::vector<Rect> boxes;
+};
+
+/// Where a new pointer ends: the first place that keeps its ring on the photo, off every box and the
+/// clearance away from every point. The places run rightwards from `column`, then leftwards from it, on
+/// lines from the row's top downwards and then upwards; where none of them is free, the same is tried on
+/// grids twice and four and eight times as fine. With no free place at all, the one with the most room.
+Point placeForPointer(double column, const PointerObstacles& obstacles, const PointerRow& row,
+                      const Rect& photo);
 
 } // namespace tindrel

@@ -7,6 +7,40 @@
 #include <algorithm>
 
 namespace tindrel {
+namespace {
+
+using Kind = DimensionElement::Kind;
+
+/// Adds the points of an element that a touch takes hold of, and the box of a callout as it is drawn.
+void addObstacles(const DimensionElement& element, PointerObstacles& obstacles)
+{
+    auto& points = obstacles.points;
+    switch (element.kind()) {
+    case Kind::Line:
+        points.insert(points.end(), {element.p1(), element.p2()});
+        break;
+    case Kind::Angle:
+        for (const Point point : element.anglePoints())
+            points.push_back(point);
+        break;
+    case Kind::Callout: {
+        // Until it has its second corner, a callout is not drawn.
+        if (element.x2 <= DimensionElement::unset)
+            break;
+        points.insert(points.end(), {element.p1(), element.p2()});
+        points.insert(points.end(), element.attachments.begin(), element.attachments.end());
+        // A box without width or height is drawn one pixel across, and its outline lies across its edges.
+        const Rect box = element.calloutBox();
+        const Rect face{box.x, box.y, std::max(box.width, 1.0), std::max(box.height, 1.0)};
+        obstacles.boxes.push_back(face.inflated(G::SIZE(element.lineWidth) / 2.0));
+        break;
+    }
+    case Kind::Unknown:
+        break;
+    }
+}
+
+} // namespace
 
 ImDimObj::ImDimObj(DimensionElement element, double scale) : element_(std::move(element)), scale_(scale)
 {
@@ -42,22 +76,29 @@ void ImDimObj::setHorVer(bool back, bool horizontal, bool vertical)
     redraw();
 }
 
-void ImDimObj::setTextDesc(std::string text, int count, const Rect& photo)
+void ImDimObj::setTextDesc(std::string text, int count, const PointerRoom& room)
 {
     element_.textDesc = std::move(text);
 
     // The row keeps the spacing that it has always had, a mark's radius over the scale, while that leaves
-    // the rings, outlines and all, half a ring's radius apart. On a photo shown at more than about a third
-    // of its size they would stand closer, so there it widens.
+    // each ring clear of where a touch takes hold of another point, and the rings, outlines and all, half a
+    // ring's radius apart. Where they would stand closer, it widens.
     const SelectionMarks rings = marks();
-    const double clearance = 2 * (rings.radius + rings.lineWidth) + rings.radius / 2;
+    const double ring = rings.radius + rings.lineWidth;
+    const double clearance = std::max(room.reach / scale_, ring + rings.radius / 2) + ring;
     const PointerRow row{.top = rings.radius / scale_,
                          .spacing = std::max(rings.radius / scale_, clearance),
                          .clearance = clearance,
-                         .ring = rings.radius};
+                         .ring = ring};
+    PointerObstacles obstacles;
+    for (const DimensionElement& other : room.others)
+        addObstacles(other, obstacles);
+    addObstacles(element_, obstacles);
     auto& pointers = element_.attachments;
-    while (std::ssize(pointers) < count)
-        pointers.push_back(placeForPointer(element_, row, photo));
+    while (std::ssize(pointers) < count) {
+        pointers.push_back(placeForPointer(element_.x1, obstacles, row, room.photo));
+        obstacles.points.push_back(pointers.back());
+    }
     pointers.resize(static_cast<std::size_t>(count));
     redraw();
 }

@@ -7,6 +7,16 @@ namespace tindrel {
 
 struct SelectionMarks;
 
+/// Where the new pointers of a callout may end.
+struct PointerRoom {
+    /// In pixels of the photo: a pointer that ended outside could never be reached by a touch.
+    Rect photo;
+    /// Those on the same photo, whose points and boxes new pointers keep clear of.
+    DimensionElements others;
+    /// From how far away on the screen a touch takes hold of a point.
+    double reach = 0;
+};
+
 /// An "image dimension object": one element on the display, in the coordinates of its photo. Every setter
 /// draws it anew.
 class ImDimObj : public Container {
@@ -28,8 +38,9 @@ public:
     /// Sets the background of a line's texts, and may make the line horizontal or else vertical.
     void setHorVer(bool back, bool horizontal, bool vertical);
     /// Sets a callout's text and its number of pointers. Those it has stay where they are; new ones end in a
-    /// row near the photo's top edge, each at a place of its own within `photo` (see `placeForPointer`).
-    void setTextDesc(std::string text, int count, const Rect& photo);
+    /// row near the photo's top edge, each at a place of its own with its ring on the photo and clear of what
+    /// is there (see `placeForPointer`).
+    void setTextDesc(std::string text, int count, const PointerRoom& room);
 
 private:
     void restyle(int& field, int value);

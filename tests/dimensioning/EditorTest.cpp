@@ -30,6 +30,49 @@ const ImDimObj* findElement(const DisplayObject& object)
     return nullptr;
 }
 
+void findElements(const DisplayObject& object, DimensionElements& found)
+{
+    if (const auto* const element = dynamic_cast<const ImDimObj*>(&object)) {
+        found.push_back(element->getElement());
+        return;
+    }
+    for (const auto& child : object.children())
+        findElements(*child, found);
+}
+
+/// The points of an element that a touch takes hold of.
+std::vector<Point> grabbedPoints(const DimensionElement& element)
+{
+    switch (element.kind()) {
+    case DimensionElement::Kind::Line:
+        return {element.p1(), element.p2()};
+    case DimensionElement::Kind::Angle:
+        return element.anglePoints();
+    case DimensionElement::Kind::Callout: {
+        std::vector<Point> points{element.p1(), element.p2()};
+        points.insert(points.end(), element.attachments.begin(), element.attachments.end());
+        return points;
+    }
+    default:
+        return {};
+    }
+}
+
+/// Where a dragged pointer ends: on whole pixels.
+Point wholePixel(Point point)
+{
+    return {std::round(point.x), std::round(point.y)};
+}
+
+/// Callouts drawn one after the other on one photo, each from its first corner to its second.
+struct CalloutsCase {
+    const char* what;
+    PixelSize photo;
+    std::vector<std::pair<Point, Point>> boxes;
+    /// What the project holds before.
+    std::string stored = "[]";
+};
+
 class Editor : public DimensioningTest {
 protected:
     void slideKnobTo(double x)
@@ -91,6 +134,19 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// Whether a pixel of a JPEG is red rather than the grey or blue of the photo. A head two pixels across
+    /// comes out of the JPEG a little tinged by the photo around it.
+    static testing::AssertionResult isReddish(const Picture& picture, int x, int y)
+    {
+        const auto found = static_cast<Color>(picture.pixel(x, y) & 0xFFFFFFU);
+        const int r = found >> 16 & 0xFF;
+        const int g = found >> 8 & 0xFF;
+        const int b = found & 0xFF;
+        if (r > 0xB0 && g < 0x60 && b < 0x80)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the pixel is " << std::hex << found;
+    }
+
     /// Whether the stored picture, which the thumbnail shows, has an arrowhead at each of these ends.
     testing::AssertionResult drawnInThePicture(const DimensionElement& callout)
     {
@@ -101,10 +157,115 @@ protected:
         const double inHead = 2 * G::SIZE(callout.lineWidth);
         for (const Point end : callout.attachments) {
             const Point inside = end + (middle - end) * (inHead / distance(middle, end));
-            if (auto found = isColor(annotated, toInt(inside.x), toInt(inside.y), red); !found)
+            if (auto found = isReddish(annotated, toInt(inside.x), toInt(inside.y)); !found)
                 return found << " at the head of the pointer to " << testing::PrintToString(end);
         }
         return testing::AssertionSuccess();
+    }
+
+    /// Every element as the editor draws it, in drawing order.
+    DimensionElements shownElements()
+    {
+        DimensionElements found;
+        findElements(stage(), found);
+        return found;
+    }
+
+    /// Whether the rings on the ends of a callout's pointers from `first` on lie on the photo on the screen,
+    /// off every box, and clear of the ring and of the grab area of every other point.
+    testing::AssertionResult keepClear(const DimensionElements& elements, std::size_t callout,
+                                       std::size_t first, PixelSize photo)
+    {
+        const double scale = boxOfNamed("photo").width / photo.width;
+        // A ring's outline lies across its radius.
+        const double ring = G::SIZE(16) + G::SIZE(1) / 2.0;
+        const double grab = G::SIZE(30);
+        constexpr double slack = 1e-6;
+        const auto& ends = elements.at(callout).attachments;
+        for (std::size_t i = first; i < ends.size(); ++i) {
+            const Point end = ends[i] * scale;
+            const Point far =
+                Point{static_cast<double>(photo.width), static_cast<double>(photo.height)} * scale;
+            if (std::min({end.x, end.y, far.x - end.x, far.y - end.y}) < ring - slack)
+                return testing::AssertionFailure()
+                       << "the ring of pointer " << i << " reaches past the photo, at "
+                       << testing::PrintToString(end);
+            for (std::size_t k = 0; k < elements.size(); ++k) {
+                const DimensionElement& other = elements[k];
+                if (other.kind() == DimensionElement::Kind::Callout) {
+                    const Rect drawn = other.calloutBox().inflated(G::SIZE(other.lineWidth) / 2.0);
+                    if (const double apart = distance(ends[i], drawn.nearestTo(ends[i])) * scale;
+                        apart < ring - slack)
+                        return testing::AssertionFailure() << "the ring of pointer " << i << " lies " << apart
+                                                           << " px from the box of element " << k;
+                }
+                for (const Point point : grabbedPoints(other)) {
+                    const double apart = distance(ends[i], point) * scale;
+                    if (apart < grab + ring - slack && !(k == callout && point == ends[i]))
+                        return testing::AssertionFailure()
+                               << "the ring of pointer " << i << " lies " << apart << " px from "
+                               << testing::PrintToString(point) << " of element " << k;
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    /// Draws the callouts of the case, each given two pointers, then its second moved on to where the next
+    /// new one would go, then three more; and sees that every new one keeps clear, that what the editor shows
+    /// is stored, drawn in the picture and shown again, and that each pointer follows a finger on its end.
+    void drawCallouts(PixelSize screen, const CalloutsCase& test)
+    {
+        SCOPED_TRACE(testing::Message() << test.what << " at " << screen.width << "x" << screen.height);
+        sql("delete from ImageDimensions");
+        openList({.screen = screen});
+        openProject(test.stored, test.photo);
+        const std::size_t before = shownElements().size();
+        const Rect pixels = Rect::of({test.photo.width - 1, test.photo.height - 1});
+        for (std::size_t index = before; const auto& [from, to] : test.boxes) {
+            press("textTool");
+            draw({from, to});
+            tap("2");
+            choose("Save");
+            ASSERT_EQ(shownElements().size(), index + 1);
+            EXPECT_TRUE(keepClear(shownElements(), index, 0, test.photo));
+            const std::vector<Point> two = shownElements()[index].attachments;
+            ASSERT_EQ(two.size(), 2U);
+            const Point there = wholePixel(pixels.nearestTo(two[1] + (two[1] - two[0])));
+            draw({two[1], there});
+            EXPECT_EQ(shownElements()[index].attachments.at(1), there);
+
+            givePointers(5);
+            ASSERT_EQ(shownElements()[index].attachments.size(), 5U);
+            EXPECT_EQ(shownElements()[index].attachments[0], two[0]);
+            EXPECT_TRUE(keepClear(shownElements(), index, 2, test.photo));
+            press("textToolCheck");
+            ++index;
+        }
+
+        const DimensionElements shown = shownElements();
+        save();
+        EXPECT_EQ(storedElements(), shown);
+        for (std::size_t index = before; index < shown.size(); ++index)
+            EXPECT_TRUE(drawnInThePicture(shown[index])) << "callout " << index;
+        press("pen");
+        EXPECT_EQ(shownElements(), shown);
+
+        const double step = G::SIZE(10) * test.photo.width / boxOfNamed("photo").width;
+        for (std::size_t index = before; index < shown.size(); ++index) {
+            const Point middle = shown[index].calloutBox().center();
+            draw({middle});
+            for (std::size_t i = 0; i < shown[index].attachments.size(); ++i) {
+                const Point end = shownElements()[index].attachments[i];
+                const Point to = wholePixel(end + (middle - end) * (step / distance(middle, end)));
+                draw({end, to});
+                const DimensionElement moved = shownElements()[index];
+                EXPECT_EQ(moved.attachments.at(i), to) << "callout " << index << ", pointer " << i;
+                EXPECT_EQ(moved.calloutBox(), shown[index].calloutBox())
+                    << "callout " << index << ", pointer " << i;
+            }
+            press("textToolCheck");
+        }
     }
 
     /// Whether leaving would ask first. The editor stays only if it would.
@@ -208,7 +369,7 @@ TEST_F(Editor, ACalloutKeepsItsPointersAndGetsNewOnesWithinThePhoto)
     choose("Save");
     save();
     EXPECT_THAT(storedElements().at(0).attachments,
-                ElementsAre(Point{100, 600}, Point{884, 64}, Point{716, 64}, Point{632, 64}, Point{548, 64}));
+                ElementsAre(Point{100, 600}, Point{894, 64}, Point{706, 64}, Point{612, 64}, Point{518, 64}));
 
     press("pen");
     draw({{850, 450}});
@@ -230,9 +391,9 @@ TEST_F(Editor, MorePointersEachTakeAPlaceOfTheirOwn)
     tap("4");
     choose("Save");
     save();
-    // At this scale a mark's radius apart, the rings' outlines would touch.
+    // At this scale a mark's radius apart, each ring would reach into where a touch takes the next pointer.
     EXPECT_THAT(storedElements().at(0).attachments,
-                ElementsAre(Point{100, 64}, Point{184, 64}, Point{268, 64}, Point{352, 64}));
+                ElementsAre(Point{100, 64}, Point{194, 64}, Point{288, 64}, Point{382, 64}));
 }
 
 TEST_F(Editor, NewPointersStandApartAndTheEditorShowsWhatIsStored)
@@ -314,6 +475,64 @@ TEST_F(Editor, OnANarrowPhotoTheNewPointersGoOnToFurtherLines)
         EXPECT_TRUE(standApart(shown, narrow));
         save();
         EXPECT_EQ(storedElements().at(0), shown);
+    }
+}
+
+TEST_F(Editor, NewPointersOfOneCalloutKeepClearOfItsBoxWhereverItLies)
+{
+    const CalloutsCase cases[]{
+        {"in the middle", widePhoto, {{{600, 500}, {1000, 700}}}},
+        {"at the top edge", widePhoto, {{{500, 0}, {1100, 150}}}},
+        {"at the bottom edge", widePhoto, {{{500, 1050}, {1100, 1199}}}},
+        {"at the left edge", widePhoto, {{{0, 500}, {300, 700}}}},
+        {"at the right edge", widePhoto, {{{1599, 500}, {1300, 700}}}},
+        {"in the top left corner", widePhoto, {{{0, 0}, {300, 200}}}},
+        {"in the top right corner", widePhoto, {{{1599, 0}, {1300, 200}}}},
+        {"in the bottom left corner", widePhoto, {{{0, 1199}, {300, 1000}}}},
+        {"in the bottom right corner", widePhoto, {{{1599, 1199}, {1300, 1000}}}},
+        // Its top lies 40 to 76 px below the first row of places on the large screen.
+        {"below the first row", widePhoto, {{{200, 170}, {700, 300}}}},
+    };
+    for (const PixelSize screen : screens) {
+        for (const CalloutsCase& test : cases)
+            drawCallouts(screen, test);
+    }
+}
+
+TEST_F(Editor, NewPointersKeepClearOfOtherCalloutsAndOfLinesAndAngles)
+{
+    const CalloutsCase cases[]{
+        {"two in one column", widePhoto, {{{200, 400}, {500, 550}}, {{200, 700}, {500, 850}}}},
+        {"three in one column",
+         widePhoto,
+         {{{200, 400}, {500, 550}}, {{200, 700}, {500, 850}}, {{200, 1000}, {500, 1150}}}},
+        {"two in one row", widePhoto, {{{100, 500}, {400, 650}}, {{600, 500}, {900, 650}}}},
+        {"three in one row",
+         widePhoto,
+         {{{100, 500}, {400, 650}}, {{600, 500}, {900, 650}}, {{1100, 500}, {1400, 650}}}},
+        {"beside a line and an angle",
+         widePhoto,
+         {{{300, 600}, {700, 800}}},
+         R"([{"x1":100,"y1":150,"x2":700,"y2":150,"lineWidth":7},
+             {"tip":"angle","x1":900,"y1":100,"x2":1100,"y2":100,"x3":1100,"y3":300,"lineWidth":7}])"},
+    };
+    for (const PixelSize screen : screens) {
+        for (const CalloutsCase& test : cases)
+            drawCallouts(screen, test);
+    }
+}
+
+TEST_F(Editor, NewPointersStayOnPhotosOfEveryShape)
+{
+    const CalloutsCase cases[]{
+        // Shown at 1.2 and 2.7 times its size.
+        {"on a small photo", {400, 320}, {{{100, 130}, {300, 250}}, {{120, 20}, {280, 80}}}},
+        {"on a tall narrow photo", {330, 1200}, {{{50, 500}, {280, 650}}, {{50, 800}, {280, 950}}}},
+        {"on a wide photo", {2400, 600}, {{{1000, 350}, {1400, 550}}, {{200, 300}, {600, 500}}}},
+    };
+    for (const PixelSize screen : screens) {
+        for (const CalloutsCase& test : cases)
+            drawCallouts(screen, test);
     }
 }
 

@@ -35,77 +35,83 @@ TEST(ElementGeometry, AnAngleTurnsClockwiseFromItsFirstArm)
     EXPECT_EQ(directionAngle({3, 3}, {3, 3}), 270);
 }
 
-TEST(ElementGeometry, NewPointersTakePlacesOfTheirOwnWithinThePhoto)
+TEST(ElementGeometry, NewPointersTakePlacesOfTheirOwnWithTheirRingsOnThePhoto)
 {
     using Points = std::vector<Point>;
-    constexpr PointerRow row{.top = 50, .spacing = 100, .clearance = 100, .ring = 20};
+    constexpr PointerRow usual{.top = 50, .spacing = 100, .clearance = 100, .ring = 20};
     const Rect photo = Rect::of({999, 599});
     const struct {
-        const char* callout;
-        DimensionElement element;
+        const char* what;
+        double column;
+        PointerObstacles obstacles;
         Rect photo;
         Points pointers;
+        PointerRow row = usual;
     } cases[]{
-        {"from the left edge",
-         {.x1 = 0, .y1 = 300, .x2 = 200, .y2 = 400},
+        {"in a free row", 100, {}, photo, {{100, 50}, {200, 50}, {300, 50}, {400, 50}, {500, 50}}},
+        {"from the left edge", 0, {}, photo, {{20, 50}, {120, 50}, {220, 50}, {320, 50}, {420, 50}}},
+        {"near the right edge", 850, {}, photo, {{850, 50}, {950, 50}, {750, 50}, {650, 50}, {550, 50}}},
+        {"from beyond the right edge",
+         5000,
+         {},
          photo,
-         Points{{0, 50}, {100, 50}, {200, 50}, {300, 50}, {400, 50}}},
-        {"near the right edge",
-         {.x1 = 850, .y1 = 300, .x2 = 600, .y2 = 400},
-         photo,
-         Points{{850, 50}, {950, 50}, {750, 50}, {650, 50}, {550, 50}}},
-        {"at the right edge",
-         {.x1 = 999, .y1 = 300, .x2 = 700, .y2 = 400},
-         photo,
-         Points{{999, 50}, {899, 50}, {799, 50}, {699, 50}, {599, 50}}},
+         {{979, 50}, {879, 50}, {779, 50}, {679, 50}, {579, 50}}},
         {"on a narrow photo",
-         {.x1 = 100, .y1 = 300, .x2 = 20, .y2 = 400},
+         100,
+         {},
          Rect::of({150, 599}),
-         Points{{100, 50}, {0, 50}, {100, 150}, {0, 150}, {100, 250}}},
-        {"with its box near the top",
-         {.x1 = 0, .y1 = 0, .x2 = 999, .y2 = 60},
+         {{100, 50}, {100, 150}, {100, 250}, {100, 350}, {100, 450}}},
+        {"with a box across the top",
+         100,
+         {.boxes = {{0, 0, 999, 60}}},
          photo,
-         Points{{0, 150}, {100, 150}, {200, 150}, {300, 150}, {400, 150}}},
-        {"with its box on the next line",
-         {.x1 = 0, .y1 = 100, .x2 = 70, .y2 = 170},
-         Rect::of({150, 599}),
-         Points{{0, 50}, {100, 50}, {100, 150}, {0, 250}, {100, 250}}},
-        {"from beyond the photo",
-         {.x1 = 5000, .y1 = 300, .x2 = 700, .y2 = 400},
+         {{100, 150}, {200, 150}, {300, 150}, {400, 150}, {500, 150}}},
+        {"with a box beside the row",
+         100,
+         {.boxes = {{150, 60, 200, 100}}},
          photo,
-         Points{{999, 50}, {899, 50}, {799, 50}, {699, 50}, {599, 50}}},
-        {"with pointers there",
-         {.x1 = 100, .y1 = 300, .x2 = 300, .y2 = 400, .attachments = {{100, 50}, {250, 60}}},
+         {{100, 50}, {400, 50}, {500, 50}, {600, 50}, {700, 50}}},
+        {"above a box that covers the lines below",
+         100,
+         {.boxes = {{0, 100, 999, 199}}},
+         Rect::of({999, 299}),
+         {{100, 50}, {200, 50}, {300, 50}},
+         {.top = 150, .spacing = 100, .clearance = 100, .ring = 20}},
+        {"with points there",
+         100,
+         {.points = {{100, 50}, {250, 60}}},
          photo,
-         Points{{100, 50}, {250, 60}, {400, 50}, {500, 50}, {600, 50}}},
-        {"on a photo too small for them",
-         {.x1 = 0, .y1 = 0, .x2 = 0, .y2 = 0},
-         Rect::of({0, 0}),
-         Points(5, Point{0, 0})},
-        {"without a place that keeps clear",
-         {.x1 = 0, .x2 = -1, .attachments = {{60, 0}}},
-         Rect::of({150, 0}),
-         Points{{60, 0}, {0, 0}, {100, 0}}},
+         {{400, 50}, {500, 50}, {600, 50}}},
+        {"with a point just off the row",
+         0,
+         {.points = {{199, 50}}},
+         photo,
+         {{0, 50}, {100, 50}, {300, 50}},
+         {.top = 50, .spacing = 100, .clearance = 60}},
+        // The second place is found on the grid twice as fine; for the third there is none, and of the places
+        // of the finest grid, this one has the most room.
+        {"where the grid is too coarse",
+         20,
+         {},
+         Rect::of({199, 99}),
+         {{20, 50}, {120, 50}, {70, 75}},
+         {.top = 50, .spacing = 200, .clearance = 100, .ring = 20}},
+        {"on a photo too small for a ring", 0, {}, Rect::of({30, 0}), Points(2, Point{15, 0})},
     };
-    for (const auto& [callout, element, area, pointers] : cases) {
-        DimensionElement placed = element;
-        while (placed.attachments.size() < pointers.size())
-            placed.attachments.push_back(placeForPointer(placed, row, area));
-        EXPECT_EQ(placed.attachments, pointers) << callout;
+    for (const auto& [what, column, obstacles, area, pointers, row] : cases) {
+        PointerObstacles around = obstacles;
+        Points placed;
+        while (placed.size() < pointers.size()) {
+            placed.push_back(placeForPointer(column, around, row, area));
+            around.points.push_back(placed.back());
+        }
+        EXPECT_EQ(placed, pointers) << what;
     }
 
-    // A pointer off the row takes only the place next to it, where the rings would meet.
-    DimensionElement moved{.x1 = 0, .y1 = 300, .x2 = 200, .y2 = 400, .attachments = {{199, 50}}};
-    for (int added = 0; added < 3; ++added)
-        moved.attachments.push_back(
-            placeForPointer(moved, {.top = 50, .spacing = 100, .clearance = 60}, photo));
-    EXPECT_EQ(moved.attachments, (Points{{199, 50}, {0, 50}, {100, 50}, {300, 50}}));
-
     // Places a clearance apart may come out a hair closer than that.
-    const DimensionElement close{
-        .x1 = 0, .y1 = 300, .x2 = 200, .y2 = 400, .attachments = {{0, 50}, {0.6, 50}}};
     const double apart = 0.1 + 0.2;
-    EXPECT_EQ(placeForPointer(close, {.top = 50, .spacing = apart, .clearance = apart}, photo),
+    EXPECT_EQ(placeForPointer(0, {.points = {{0, 50}, {0.6, 50}}},
+                              {.top = 50, .spacing = apart, .clearance = apart}, photo),
               (Point{apart, 50}));
 }
 
