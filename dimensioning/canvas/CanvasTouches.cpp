@@ -51,11 +51,10 @@ void dimensionEditorToolbox::zoomAbout(Point onStage, double factor)
 {
     if (STATUS != Mode::Zoom)
         return;
-    const Matrix view = holderSprite->matrix();
-    const double zoom = std::hypot(view.a, view.b) / ODN;
+    const double zoom = zoomed();
     const double step = std::clamp(factor, 1 / (furthestZoom * zoom), furthestZoom / zoom);
     const Point center = globalToLocal(onStage);
-    holderSprite->setMatrix(view.translated(center * -1).scaled(step).translated(center));
+    holderSprite->setMatrix(holderSprite->matrix().translated(center * -1).scaled(step).translated(center));
 }
 
 void dimensionEditorToolbox::press(Point onStage)
@@ -150,7 +149,16 @@ Tolerances dimensionEditorToolbox::tolerances() const
     return {.scale = ODN,
             .sensitivity = G::SIZE(25),
             .sensitivityOnCircle = G::SIZE(30),
-            .shortestArm = G::SIZE(50)};
+            .shortestArm = G::SIZE(50),
+            .zoom = zoomed(),
+            .photo = photo_.size()};
+}
+
+/// How many times the view is larger than the fit.
+double dimensionEditorToolbox::zoomed() const
+{
+    const Matrix view = holderSprite->matrix();
+    return std::hypot(view.a, view.b) / ODN;
 }
 
 } // namespace tindrel

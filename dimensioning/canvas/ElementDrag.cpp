@@ -16,6 +16,8 @@ using Kind = DimensionElement::Kind;
 constexpr double leastTurn = 18;
 /// Straight lines that cross at fewer degrees than this meet at no place that a finger could mean.
 constexpr double leastCrossing = 5;
+/// How far a steady finger strays from the line that it means to draw, in pixels of the screen.
+constexpr double steadiness = 2;
 
 Point rounded(Point point)
 {
@@ -79,22 +81,59 @@ std::optional<Point> crossing(const Line& a, const Line& b)
     return a.through + a.along * (cross(b.through - a.through, b.along) / sine);
 }
 
-/// Where the two arms of a stroke meet. The places near its rough corner belong to neither arm: there the
-/// finger rounds the corner, or runs past it and back, or a sample on one arm stands in for the corner.
-/// Nothing when an arm is too short to tell its way, or the arms run nearly alike.
-std::optional<Point> meetingOfArms(const std::vector<Point>& way, std::size_t corner, double nearCorner)
+/// The places that lie as near to the line as a steady finger keeps to the line that it draws.
+std::vector<Point> placesOn(const Line& line, std::span<const Point> places, double steady)
 {
-    const auto isNear = [&](Point place) { return distance(place, way[corner]) < nearCorner; };
-    const auto firstNear = std::ranges::find_if(way, isNear);
-    const auto afterLastNear = std::ranges::find_if(way.rbegin(), way.rend(), isNear).base();
-    const auto firstArm = lineThrough({way.begin(), firstNear}, nearCorner);
-    const auto secondArm = lineThrough({afterLastNear, way.end()}, nearCorner);
+    std::vector<Point> on;
+    std::ranges::copy_if(places, std::back_inserter(on), [&](Point place) {
+        return distanceFromPath(place, line.through, line.through + line.along) < steady;
+    });
+    return on;
+}
+
+/// The line of one arm of a stroke, from its places on the way and the rough corner. When they all lie
+/// on one line, the finger drew the arm straight up to the corner, and each place counts, however short
+/// the arm: the nearer a place is to the vertex, the better it tells where that lies. Otherwise the places
+/// near the corner belong to neither arm, for there the finger rounds the corner or runs past it and
+/// back; and an arm too short to do without them tells nothing.
+std::optional<Line> armLine(std::span<const Point> arm, Point corner, double nearCorner, double steady)
+{
+    const auto whole = lineThrough(arm, 0);
+    if (!whole)
+        return std::nullopt;
+    if (placesOn(*whole, arm, steady).size() == arm.size()) {
+        if (placesOn(*whole, {&corner, 1}, steady).empty())
+            return whole;
+        std::vector<Point> withCorner(arm.begin(), arm.end());
+        withCorner.push_back(corner);
+        return lineThrough(withCorner, 0);
+    }
+
+    std::vector<Point> away;
+    std::ranges::copy_if(arm, std::back_inserter(away),
+                         [&](Point place) { return distance(place, corner) >= nearCorner; });
+    return lineThrough(away, nearCorner);
+}
+
+/// Where the two arms of a stroke meet, on the photo. Nothing when an arm has too few places to tell its
+/// way, or the arms run nearly alike.
+std::optional<Point> meetingOfArms(const std::vector<Point>& way, std::size_t corner, double pixel,
+                                   const Tolerances& tolerances)
+{
+    const std::span<const Point> all{way};
+    // As near to the corner as a finger must come to grab a point.
+    const double nearCorner = tolerances.sensitivityOnCircle * pixel;
+    const double steady = steadiness * pixel;
+    const auto firstArm = armLine(all.first(corner), way[corner], nearCorner, steady);
+    const auto secondArm = armLine(all.subspan(corner + 1), way[corner], nearCorner, steady);
     if (!firstArm || !secondArm)
         return std::nullopt;
 
-    // The photo begins at 0, and a vertex at -1 would read as unset.
+    // A vertex beyond the photo is out of a finger's reach, and one at -1 would read as unset.
     const auto vertex = crossing(*firstArm, *secondArm);
-    return vertex && vertex->x >= 0 && vertex->y >= 0 ? vertex : std::nullopt;
+    if (!vertex || !Rect::of(tolerances.photo).contains(rounded(*vertex)))
+        return std::nullopt;
+    return rounded(*vertex);
 }
 
 /// The nearest shift to the right or left after which no point reads as unset: that would hide a callout,
@@ -190,10 +229,10 @@ bool ElementDrag::secondArmGrows() const
 /// runs past or rounds. Where the arms tell no such place, it is the rough corner itself.
 void ElementDrag::placeVertex()
 {
-    // As near to the corner as a finger must come to grab a point.
-    const double nearCorner = tolerances_.sensitivityOnCircle / tolerances_.scale;
-    element_.setPoint(Movement::p2,
-                      meetingOfArms(way_, *roughCorner_, nearCorner).value_or(way_[*roughCorner_]));
+    // The arms are fitted as they show on the screen, zoomed or not.
+    const double pixel = 1 / (tolerances_.scale * tolerances_.zoom);
+    const auto vertex = meetingOfArms(way_, *roughCorner_, pixel, tolerances_);
+    element_.setPoint(Movement::p2, vertex.value_or(way_[*roughCorner_]));
 }
 
 void ElementDrag::follow()

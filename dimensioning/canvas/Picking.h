@@ -17,6 +17,11 @@ struct Tolerances {
     double sensitivityOnCircle = 0;
     /// How long the first arm of an angle must be before a turn of the finger counts.
     double shortestArm = 0;
+    /// How many times a zoom enlarges the view beyond the fit. The reach of a finger stays that of the fit,
+    /// but the arms of an angle are fitted as they show.
+    double zoom = 1;
+    /// Where a point may go, in pixels of the photo: the photo itself.
+    PixelSize photo;
 
     [[nodiscard]] bool reachesLine(double distance) const { return distance * scale < sensitivity; }
     [[nodiscard]] bool reachesPoint(double distance) const { return distance * scale < sensitivityOnCircle; }

@@ -97,6 +97,7 @@ private:
     void letGo();
     void takeAShot(Point touch, double fingerX);
     [[nodiscard]] Tolerances tolerances() const;
+    [[nodiscard]] double zoomed() const;
 
     /// Its elements are those that were read, or saved last.
     Project project_;

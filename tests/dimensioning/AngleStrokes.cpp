@@ -4,6 +4,7 @@
 #include "runtime/core/Arithmetic.h"
 #include "shell/Utils/Texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -17,6 +18,11 @@ constexpr double roundingRadius = 20;
 constexpr double shaking = 1;
 /// Between the samples of the rough strokes.
 constexpr double roughSpacing = 16;
+
+/// Of the quick strokes of the table.
+constexpr int tableDegrees[]{30, 45, 60, 75, 90, 105, 120, 135};
+constexpr double tableArms[]{40, 70, 140, 300};
+constexpr double tableSpacings[]{8, 16, 24, 32, 48, 64};
 
 /// The places of a finger that comes down on the first corner and runs along straight pieces: one every
 /// `spacing`, the first of them `first` along, and where it lifts.
@@ -88,6 +94,63 @@ std::vector<AngleStroke> anglesByHand(Point corner, double firstArm, double seco
                 for (Point& place : shaken)
                     place = place + Point{shake(), shake()};
                 add("shaking", std::move(shaken));
+            }
+        }
+    }
+    return strokes;
+}
+
+std::vector<AngleStroke> quickAngles(Point corner, double pixel)
+{
+    std::mt19937 random(1);
+    // Anywhere within a pixel of where it means to be.
+    const auto wander = [&] {
+        const double away = static_cast<double>(random() % 1001) / 1000;
+        return polar(std::sqrt(away) * shaking * pixel, static_cast<double>(random() % 360));
+    };
+
+    std::vector<AngleStroke> strokes;
+    for (const int degrees : tableDegrees) {
+        for (const int heading : {0, 90, 180, 270}) {
+            for (const int turn : {1, -1}) {
+                for (const double firstArm : tableArms) {
+                    for (const double secondArm : tableArms) {
+                        for (const double spacing : tableSpacings) {
+                            if (std::min(firstArm, secondArm) < 2 * spacing)
+                                continue;
+                            const Point start = corner - polar(firstArm * pixel, heading);
+                            const Point end =
+                                corner + polar(secondArm * pixel, heading + turn * (180 - degrees));
+                            for (const bool onCorner : {true, false}) {
+                                const double first =
+                                    std::fmod(onCorner ? firstArm : firstArm - spacing / 2, spacing);
+                                const std::vector<Point> straight =
+                                    samplesAlong({start, corner, end}, spacing * pixel, first * pixel);
+                                for (const bool wanders : {false, true}) {
+                                    std::vector<Point> way = straight;
+                                    if (wanders) {
+                                        for (Point& place : way)
+                                            place = place + wander();
+                                    }
+                                    const double shown =
+                                        std::fmod(directionAngle(corner, way.back()) -
+                                                      directionAngle(corner, way.front()) + 360,
+                                                  360);
+                                    strokes.push_back(
+                                        {concat(std::to_string(degrees), "° heading ",
+                                                std::to_string(heading),
+                                                turn > 0 ? " turning right, arms " : " turning left, arms ",
+                                                std::to_string(toInt(firstArm)), " and ",
+                                                std::to_string(toInt(secondArm)), ", ",
+                                                std::to_string(toInt(spacing)), " px apart",
+                                                onCorner ? " with one on the corner" : "",
+                                                wanders ? ", wandering" : ""),
+                                         std::move(way), shown, spacing, wanders});
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
     }

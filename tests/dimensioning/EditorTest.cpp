@@ -1,3 +1,4 @@
+#include "dimensioning/elements/ElementGeometry.h"
 #include "dimensioning/elements/ImDimObj.h"
 #include "runtime/core/Arithmetic.h"
 #include "shell/G.h"
@@ -568,6 +569,31 @@ TEST_F(Editor, AnAngleDrawnInOneQuickOrRoughStrokeReadsAsItWasDrawn)
             EXPECT_LT(misreading(drawn[i], angles[i]), 2) << angles[i].what << " at " << screen.width;
         sql("delete from ImageDimensions");
     }
+}
+
+TEST_F(Editor, AQuickAngleReadsAsDrawnOnAZoomedPhoto)
+{
+    openProject();
+    const Point corner{480, 360};
+    press("zoomTool");
+    phone().tap(onScreen(corner));
+    phone().tap(onScreen(corner));
+    wait(500ms);
+    press("zoomToolCheck");
+    const double pixel = 100 / distance(onScreen({0, 0}), onScreen({100, 0}));
+    ASSERT_NEAR(pixel, 1, 0.01);
+
+    // A right angle from the right and down, with arms of 120 screen pixels and 40 between samples, the
+    // corner between two.
+    std::vector<Point> way{corner + Point{120, 0} * pixel};
+    for (double past = -100; past < 120; past += 40)
+        way.push_back(corner + (past < 0 ? Point{-past, 0} : Point{0, past}) * pixel);
+    way.push_back(corner + Point{0, 120} * pixel);
+    press("angleTool");
+    draw(way);
+    save();
+    ASSERT_THAT(storedElements(), testing::SizeIs(1));
+    EXPECT_NEAR(arcOf(storedElements()[0]).sweep, 90, 2);
 }
 
 TEST_F(Editor, OneTouchPicksAndMovesAndTheNextGrabsOrDeselects)

@@ -1,15 +1,23 @@
 #include "dimensioning/canvas/ElementDrag.h"
 #include "dimensioning/elements/ElementGeometry.h"
+#include "runtime/core/Arithmetic.h"
 #include "tests/dimensioning/AngleStrokes.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <tuple>
 
 namespace tindrel {
 namespace {
 
 /// In pixels of the photo: 50 for lines, 60 for points, and 100 for the first arm.
 constexpr Tolerances tolerances{
-    .scale = 0.5, .sensitivity = 25, .sensitivityOnCircle = 30, .shortestArm = 50};
+    .scale = 0.5, .sensitivity = 25, .sensitivityOnCircle = 30, .shortestArm = 50, .photo = {4000, 3000}};
 constexpr std::optional<int> miss;
 
 const DimensionElement line{.x1 = 100, .y1 = 100, .x2 = 500, .y2 = 100};
@@ -151,11 +159,19 @@ TEST(ElementDrag, AQuickOrRoughStrokeReadsAsTheAngleItDraws)
         double secondArm;
     } screens[]{
         {"480x854",
-         {.scale = 480.0 / 720, .sensitivity = 25, .sensitivityOnCircle = 30, .shortestArm = 50},
+         {.scale = 480.0 / 720,
+          .sensitivity = 25,
+          .sensitivityOnCircle = 30,
+          .shortestArm = 50,
+          .photo = {720, 960}},
          160,
          200},
         {"1080x2400",
-         {.scale = 1080.0 / 720, .sensitivity = 63, .sensitivityOnCircle = 75, .shortestArm = 126},
+         {.scale = 1080.0 / 720,
+          .sensitivity = 63,
+          .sensitivityOnCircle = 75,
+          .shortestArm = 126,
+          .photo = {720, 960}},
          402,
          503},
     };
@@ -165,6 +181,71 @@ TEST(ElementDrag, AQuickOrRoughStrokeReadsAsTheAngleItDraws)
             EXPECT_LT(misreading(stroke("angle", angle.way, within), angle), 2)
                 << angle.what << " on " << screen;
     }
+}
+
+TEST(ElementDrag, AQuickStrokeReadsTheSameAtEveryZoom)
+{
+    // As the editor has them for a camera's photo 3000 pixels wide, which it shows across the screen.
+    constexpr double photoWidth = 3000;
+    const struct {
+        const char* screen;
+        Tolerances fitted;
+    } screens[]{
+        {"480x854",
+         {.scale = 480 / photoWidth, .sensitivity = 25, .sensitivityOnCircle = 30, .shortestArm = 50}},
+        {"1080x2400",
+         {.scale = 1080 / photoWidth, .sensitivity = 63, .sensitivityOnCircle = 75, .shortestArm = 126}},
+    };
+    constexpr double zooms[]{1, 2, 4};
+    constexpr double spacings[]{8, 16, 24, 32, 48, 64};
+    // Those that the turn of the finger does not fix, by screen and zoom: the small ones on a zoomed photo,
+    // for the turn is seen from far enough away on the fitted photo only.
+    constexpr int untakenStrokes[][std::size(zooms)]{{3720, 7584, 12056}, {8699, 12750, 14848}};
+    // A finger that strays by a pixel can tilt an arm of a few samples by more than a steady one.
+    constexpr double steadyError = 2;
+    constexpr double wanderingError = 5;
+
+    std::ostringstream table;
+    table << std::fixed << std::setprecision(2)
+          << "worst error in degrees by spacing, steady and wandering, and the strokes not taken\n";
+    for (std::size_t size = 0; size < std::size(screens); ++size) {
+        const auto& [screen, fitted] = screens[size];
+        for (std::size_t zoomed = 0; zoomed < std::size(zooms); ++zoomed) {
+            Tolerances within = fitted;
+            within.zoom = zooms[zoomed];
+            const double pixel = 1 / (fitted.scale * within.zoom);
+            // The photo reaches far enough around the corner to hold every stroke.
+            const Point corner{1000 * pixel, 1000 * pixel};
+            within.photo = {toInt(2 * corner.x), toInt(2 * corner.y)};
+
+            // By the finger's wandering and the spacing, the error and the stroke that reads worst.
+            std::map<std::pair<bool, double>, std::pair<double, std::string>> worst;
+            int untaken = 0;
+            for (const AngleStroke& angle : quickAngles(corner, pixel)) {
+                const DimensionElement drawn = stroke("angle", angle.way, within);
+                if (!drawn.hasP3()) {
+                    ++untaken;
+                    continue;
+                }
+                auto& [error, what] = worst[{angle.wanders, angle.spacing}];
+                std::tie(error, what) =
+                    std::max(std::pair{error, what}, {misreading(drawn, angle), angle.what});
+            }
+            EXPECT_EQ(untaken, untakenStrokes[size][zoomed]) << screen << " zoomed " << within.zoom;
+            table << screen << " zoom " << within.zoom << ":";
+            for (const double spacing : spacings) {
+                const auto& [steady, steadily] = worst[{false, spacing}];
+                const auto& [wandering, wanderingly] = worst[{true, spacing}];
+                EXPECT_LT(steady, steadyError) << steadily << " on " << screen << " zoomed " << within.zoom;
+                EXPECT_LT(wandering, wanderingError)
+                    << wanderingly << " on " << screen << " zoomed " << within.zoom;
+                table << " " << spacing << " px " << steady << " / " << wandering << ";";
+            }
+            table << " not taken " << untaken << "\n";
+        }
+    }
+    if (testing::Test::HasFailure())
+        std::cout << table.str();
 }
 
 TEST(ElementDrag, TheVertexStaysOnThePhotoWhereTheArmsWouldMeetBeyondIt)
@@ -181,6 +262,52 @@ TEST(ElementDrag, TheVertexStaysOnThePhotoWhereTheArmsWouldMeetBeyondIt)
     const DimensionElement drawn = stroke("angle", way);
     ASSERT_TRUE(drawn.hasP3());
     EXPECT_GE(drawn.x2, 0);
+}
+
+TEST(ElementDrag, AShortFirstArmStillFindsItsCorner)
+{
+    // A right angle whose first arm is 40 screen pixels long, too short to leave out the places near its
+    // corner; drawn slowly, and quickly with the corner between two samples.
+    const Point start{1000, 1000};
+    const Point corner{1080, 1000};
+    for (const double spacing : {4.0, 32.0}) {
+        std::vector<Point> way;
+        for (double along = 0; along < 480; along += spacing)
+            way.push_back(along < 80 ? start + Point{along, 0} : corner + Point{0, along - 80});
+        const DimensionElement drawn = stroke("angle", way);
+        ASSERT_TRUE(drawn.hasP3()) << spacing;
+        EXPECT_LT(distance(drawn.p2(), corner), 2) << spacing;
+    }
+}
+
+/// The finger runs right, drops 40 pixels at the end and runs back left, 3 or 10 degrees off the way out.
+std::vector<Point> hairpin(double degreesBack)
+{
+    std::vector<Point> way;
+    for (double x = 200; x <= 1000; x += 20)
+        way.push_back({x, 400});
+    way.push_back({1000, 420});
+    for (double x = 1000; x >= 200; x -= 20)
+        way.push_back({x, 440 + (1000 - x) * std::tan(toRadians(degreesBack))});
+    return way;
+}
+
+TEST(ElementDrag, ArmsThatRunNearlyAlikeKeepTheVertexAtTheCornerOfTheStroke)
+{
+    // Their lines cross 760 pixels right of the hairpin, on the photo.
+    const DimensionElement drawn = stroke("angle", hairpin(3));
+    ASSERT_TRUE(drawn.hasP3());
+    EXPECT_LT(distance(drawn.p2(), {1000, 420}), 30);
+}
+
+TEST(ElementDrag, TheVertexStaysOnThePhotoWhereTheArmsWouldMeetRightOfIt)
+{
+    // The lines of the arms cross 230 pixels right of the hairpin, beyond the photo's right edge.
+    Tolerances within = tolerances;
+    within.photo = {1100, 800};
+    const DimensionElement drawn = stroke("angle", hairpin(10), within);
+    ASSERT_TRUE(drawn.hasP3());
+    EXPECT_LT(distance(drawn.p2(), {1000, 420}), 30);
 }
 
 TEST(ElementDrag, AStrokeWithoutATurnDrawsOneArm)
