@@ -48,43 +48,73 @@ const StoredJson& memberOf(const StoredJson& object, const char* key)
     return found == object.end() ? none : *found;
 }
 
-std::optional<double> numberIn(const StoredJson& value, int least = -farthest, int most = farthest)
+/// A key that holds a value of another kind than the element's field would be read as the default, and the
+/// next save would write that over it. Null holds no value to lose, and leaves the default as a missing key
+/// does.
+bool ofKind(const StoredJson& value, bool (StoredJson::*kind)() const noexcept)
 {
-    if (!value.is_number())
-        return std::nullopt;
+    return (value.*kind)() || value.is_null();
+}
+
+double numberIn(const StoredJson& value, int least = -farthest, int most = farthest)
+{
     return static_cast<double>(std::clamp<long double>(value.get<long double>(), least, most));
 }
 
-void readText(const StoredJson& value, std::string& text)
+[[nodiscard]] bool readNumber(const StoredJson& value, int& number, int least, int most)
+{
+    if (value.is_number())
+        number = toInt(numberIn(value, least, most));
+    return ofKind(value, &StoredJson::is_number);
+}
+
+[[nodiscard]] bool readText(const StoredJson& value, std::string& text)
 {
     if (value.is_string())
         value.get_to(text);
+    return ofKind(value, &StoredJson::is_string);
 }
 
-std::vector<Point> readPointers(const StoredJson& records)
+/// The app has only ever written `true` or `false` here, so a 1 is no flag of its.
+[[nodiscard]] bool readFlag(const StoredJson& value, bool& flag)
 {
-    std::vector<Point> pointers;
-    if (!records.is_array())
-        return pointers;
-    for (const StoredJson& record : records) {
-        const auto x = numberIn(memberOf(record, "x"));
-        const auto y = numberIn(memberOf(record, "y"));
-        if (x && y)
-            pointers.push_back({*x, *y});
-    }
-    return pointers;
+    if (value.is_boolean())
+        value.get_to(flag);
+    return ofKind(value, &StoredJson::is_boolean);
 }
 
-DimensionElement readElement(const StoredJson& object)
+/// A pointer without both of its numbers has no place, and is passed over; what else a record holds is not
+/// the pointer's.
+[[nodiscard]] bool readPointers(const StoredJson& records, std::vector<Point>& pointers)
+{
+    if (!records.is_array())
+        return records.is_null();
+    for (const StoredJson& record : records) {
+        if (!record.is_object())
+            return false;
+        const StoredJson& x = memberOf(record, "x");
+        const StoredJson& y = memberOf(record, "y");
+        if (!ofKind(x, &StoredJson::is_number) || !ofKind(y, &StoredJson::is_number))
+            return false;
+        if (x.is_number() && y.is_number())
+            pointers.push_back({numberIn(x), numberIn(y)});
+    }
+    return true;
+}
+
+/// Nothing when a key holds a value of the wrong kind.
+std::optional<DimensionElement> readElement(const StoredJson& object)
 {
     DimensionElement element;
-    readText(memberOf(object, "tip"), element.tip);
+    bool sound = readText(memberOf(object, "tip"), element.tip) &&
+                 readText(memberOf(object, "textDesc"), element.textDesc) &&
+                 readText(memberOf(object, "textComm"), element.textComm) &&
+                 readFlag(memberOf(object, "textBack"), element.textBack) &&
+                 readPointers(memberOf(object, "attachments"), element.attachments);
     for (const auto& [key, member, least, most] : numberFields)
-        element.*member = toInt(numberIn(memberOf(object, key), least, most).value_or(element.*member));
-    readText(memberOf(object, "textDesc"), element.textDesc);
-    readText(memberOf(object, "textComm"), element.textComm);
-    element.textBack = memberOf(object, "textBack") == true;
-    element.attachments = readPointers(memberOf(object, "attachments"));
+        sound = sound && readNumber(memberOf(object, key), element.*member, least, most);
+    if (!sound)
+        return std::nullopt;
     return element;
 }
 
@@ -122,8 +152,12 @@ std::optional<DimensionElements> elementsFromJson(std::string_view text)
         return std::nullopt;
     DimensionElements elements;
     for (const StoredJson& entry : array) {
-        if (entry.is_object())
-            elements.push_back(readElement(entry));
+        if (!entry.is_object())
+            continue;
+        auto element = readElement(entry);
+        if (!element)
+            return std::nullopt;
+        elements.push_back(std::move(*element));
     }
     // Entries of which not one is an element are damage, and no list of them.
     if (elements.empty() && !array.empty())

@@ -25,9 +25,9 @@ TEST(ElementJson, ReadsWhatItCanOfDamagedElements)
     const DimensionElements elements = elementsFromJson(R"([
         {},
         null, 7, [],
-        {"x1": -2.9, "y1": "9", "x2": 1e999, "lineWidth": -4, "textSize": 1e12, "textDesc": {}, "textBack": []},
-        {"tip": "text", "attachments": [{"x": 1, "y": 2, "z": 3}, {"x": 1}, 5]},
-        {"tip": "circle", "attachments": {"x": 1, "y": 2}}
+        {"x1": -2.9, "y1": null, "x2": 1e999, "lineWidth": -4, "textSize": 1e12, "textDesc": null, "textBack": null},
+        {"tip": "text", "attachments": [{"x": 1, "y": 2, "z": "3"}, {"x": 1}, {"x": null, "y": 2}]},
+        {"tip": "circle", "attachments": null}
     ])")
                                            .value();
 
@@ -38,6 +38,19 @@ TEST(ElementJson, ReadsWhatItCanOfDamagedElements)
         {.tip = "circle"},
     };
     EXPECT_EQ(elements, expected);
+}
+
+TEST(ElementJson, AKeyOfTheWrongKindIsDamaged)
+{
+    for (const std::string key :
+         {R"("x1":"100")", R"("x1":true)", R"("lineWidth":[1])", R"("colorStyle":{})", R"("tip":3)",
+          R"("textDesc":5)", R"("textComm":false)", R"("textBack":1)", R"("textBack":0)",
+          R"("textBack":"true")", R"("attachments":{"x":1,"y":2})", R"("attachments":"")",
+          R"("attachments":[5])", R"("attachments":[null])", R"("attachments":[[1,2]])",
+          R"("attachments":[{"x":"7","y":8}])", R"("attachments":[{"x":7,"y":false}])"}) {
+        const std::string text = R"([{"x1":1,"textDesc":"2 m"},{"tip":"text",)" + key + "}]";
+        EXPECT_EQ(elementsFromJson(text), std::nullopt) << key;
+    }
 }
 
 TEST(ElementJson, AnythingButAnArrayHoldsNoElements)

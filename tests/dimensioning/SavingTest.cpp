@@ -244,6 +244,8 @@ TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
         {"not UTF-8", "[{\"textDesc\":\"2\xFF m\"}]"},
         {"no element", "[1,2,3]"},
         {"nested deep", std::string(100'000, '[') + std::string(100'000, ']')},
+        {"a number as a text", R"([{"x1":200,"y1":500,"x2":"600","y2":500}])"},
+        {"a flag as a number", R"([{"x1":200,"y1":500,"x2":600,"y2":500,"textBack":1}])"},
         {"NUL at the end", oneLine + '\0'},
         {"NUL after the array", oneLine + '\0' + oneLine},
     };
