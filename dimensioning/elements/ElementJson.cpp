@@ -147,6 +147,9 @@ std::optional<DimensionElements> elementsFromJson(std::string_view text)
     // The parser takes a NUL byte for the end of the text, and would read what comes before it alone.
     if (text.find('\0') != std::string_view::npos)
         return std::nullopt;
+    // Before the parse, which would cost many times the size of the text.
+    if (text.size() > mostElementBytes)
+        return std::nullopt;
     const StoredJson array = StoredJson::parse(text, nullptr, false);
     if (!array.is_array())
         return std::nullopt;
@@ -154,6 +157,8 @@ std::optional<DimensionElements> elementsFromJson(std::string_view text)
     for (const StoredJson& entry : array) {
         if (!entry.is_object())
             continue;
+        if (elements.size() == mostElements)
+            return std::nullopt;
         auto element = readElement(entry);
         if (!element)
             return std::nullopt;

@@ -83,6 +83,20 @@ TEST(ElementJson, AnArrayWithoutOneElementIsDamaged)
     EXPECT_THAT(elementsFromJson(scalars + ",{}]"), testing::Optional(testing::SizeIs(1)));
 }
 
+TEST(ElementJson, ATextTooLargeToShowIsDamaged)
+{
+    std::string most = "[{}";
+    for (std::size_t count = 1; count < mostElements; ++count)
+        most += ",{}";
+    EXPECT_THAT(elementsFromJson(most + ",1,[]]"), testing::Optional(testing::SizeIs(mostElements)));
+    EXPECT_EQ(elementsFromJson(most + ",{}]"), std::nullopt);
+
+    const std::string start = R"([{"textDesc":")";
+    const std::string longest = start + std::string(mostElementBytes - start.size() - 3, 'x') + R"("}])";
+    EXPECT_THAT(elementsFromJson(longest), testing::Optional(testing::SizeIs(1)));
+    EXPECT_EQ(elementsFromJson(longest + ' '), std::nullopt);
+}
+
 TEST(ElementJson, ATextWithANulByteIsDamaged)
 {
     using namespace std::string_literals;

@@ -1,3 +1,4 @@
+#include "dimensioning/elements/ElementJson.h"
 #include "runtime/core/Arithmetic.h"
 #include "runtime/devices/Devices.h"
 #include "runtime/files/PictureFiles.h"
@@ -235,6 +236,11 @@ TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
 {
     openProject(oneLine);
     phone().back();
+    std::string tooMany = oneLine;
+    for (std::size_t count = 0; count < mostElements; ++count)
+        tooMany.insert(1, oneLine.substr(1, oneLine.size() - 2) + ',');
+    std::string tooLong = oneLine;
+    tooLong.resize(mostElementBytes + 1, ' ');
     const struct {
         const char* what;
         std::string stored;
@@ -246,6 +252,8 @@ TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
         {"nested deep", std::string(100'000, '[') + std::string(100'000, ']')},
         {"a number as a text", R"([{"x1":200,"y1":500,"x2":"600","y2":500}])"},
         {"a flag as a number", R"([{"x1":200,"y1":500,"x2":600,"y2":500,"textBack":1}])"},
+        {"too many elements", tooMany},
+        {"too long", tooLong},
         {"NUL at the end", oneLine + '\0'},
         {"NUL after the array", oneLine + '\0' + oneLine},
     };
