@@ -199,13 +199,16 @@ bool save(const Project& project, const Picture& annotated)
     if (SQLClass::getSingleDimension(project.id).empty())
         return false;
 
-    const auto encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality);
-    if (!encoded)
-        return false;
     const RowValues row{.id = project.id,
                         .description = project.description,
                         .elements = elementsToJson(project.elements),
                         .rotate = project.rotate};
+    // Marks that the next read would take for damage are not stored in the place of readable ones.
+    if (project.elements.size() > mostElements || row.elements.size() > mostElementBytes)
+        return false;
+    const auto encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality);
+    if (!encoded)
+        return false;
     PictureSwap swap(picturesFolder(), row,
                      {{PictureFile::annotated(project.id).fileName(), &encoded->picture},
                       {PictureFile::thumbnail(project.id).fileName(), &encoded->thumbnail}});

@@ -273,6 +273,19 @@ TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
     }
 }
 
+TEST_F(Saving, WritesNoMoreMarksThanItCanReadBack)
+{
+    std::string most = oneLine;
+    for (std::size_t count = 1; count < mostElements; ++count)
+        most.insert(1, oneLine.substr(1, oneLine.size() - 2) + ',');
+    openProject(most);
+    ASSERT_EQ(storedElements().size(), mostElements);
+    press("lineTool");
+    draw({{100, 500}, {800, 500}});
+    expectFailedSave("ErrorSavingProject");
+    EXPECT_THAT(sql("select elements from ImageDimensions"), ElementsAre(most));
+}
+
 TEST_F(Saving, TheBackKeyMeanwhileLosesNothingAndAsksNothing)
 {
     openAndDraw();
