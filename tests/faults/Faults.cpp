@@ -11,6 +11,7 @@
 //                              CALL is open, read, write, fsync (fdatasync too), close, rename, link or
 //                              unlink
 //   FAULTS_ALLOCATION_AT=N     the N-th allocation fails, be it malloc's or operator new's
+//   FAULTS_ALLOCATIONS_OF=N    only allocations of at least N bytes count, such as the pixels of pictures
 //   FAULTS_TRACE=1             writes the stack to standard error where an allocation fails
 // Counting begins at SIGUSR1, so that a test can choose the moment.
 //
@@ -53,6 +54,8 @@ struct Settings {
     char counts[longestPath] = {};
     long killAt = 0;
     long allocationAt = 0;
+    /// Only allocations of at least so many bytes count.
+    std::size_t allocationsOf = 0;
     bool trace = false;
     Failure failures[mostFailures];
     std::size_t failureCount = 0;
@@ -163,6 +166,7 @@ void arm(int /*signal*/)
     }
     settings.killAt = numberFrom(std::getenv("FAULTS_KILL_AT"));
     settings.allocationAt = numberFrom(std::getenv("FAULTS_ALLOCATION_AT"));
+    settings.allocationsOf = static_cast<std::size_t>(numberFrom(std::getenv("FAULTS_ALLOCATIONS_OF")));
     settings.trace = std::getenv("FAULTS_TRACE") != nullptr;
     if (settings.trace) {
         // The first call loads what it needs, which takes memory.
@@ -510,9 +514,9 @@ bool resolved()
 }
 
 /// Whether this allocation is the one that fails.
-bool failsNow()
+bool failsNow(std::size_t size)
 {
-    if (!armed || inside > 0)
+    if (!armed || inside > 0 || size < settings.allocationsOf)
         return false;
     if (++allocations != settings.allocationAt)
         return false;
@@ -542,7 +546,7 @@ Function nextOperator(const char* name)
 
 void* newBlock(std::size_t size, void* (*real)(std::size_t))
 {
-    if (failsNow())
+    if (failsNow(size))
         throw std::bad_alloc();
     return withoutCounting([&] { return real(size); });
 }
@@ -550,14 +554,14 @@ void* newBlock(std::size_t size, void* (*real)(std::size_t))
 void* newAlignedBlock(std::size_t size, std::align_val_t alignment,
                       void* (*real)(std::size_t, std::align_val_t))
 {
-    if (failsNow())
+    if (failsNow(size))
         throw std::bad_alloc();
     return withoutCounting([&] { return real(size, alignment); });
 }
 
 void* newBlockOrNull(std::size_t size, void* (*real)(std::size_t, const std::nothrow_t&))
 {
-    return failsNow() ? nullptr : withoutCounting([&] { return real(size, std::nothrow); });
+    return failsNow(size) ? nullptr : withoutCounting([&] { return real(size, std::nothrow); });
 }
 
 } // namespace
@@ -568,7 +572,7 @@ void* malloc(std::size_t size)
 {
     if (!resolved())
         return fromBootstrap(size);
-    if (failsNow()) {
+    if (failsNow(size)) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -579,7 +583,7 @@ void* calloc(std::size_t count, std::size_t size)
 {
     if (!resolved())
         return fromBootstrap(count * size); // static memory is zero already
-    if (failsNow()) {
+    if (failsNow(count * size)) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -598,7 +602,7 @@ void* realloc(void* block, std::size_t size)
     }
     if (!resolved())
         return fromBootstrap(size);
-    if (failsNow()) {
+    if (failsNow(size)) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -616,14 +620,14 @@ int posix_memalign(void** block, std::size_t alignment, std::size_t size)
 {
     if (!resolved())
         return ENOMEM;
-    if (failsNow())
+    if (failsNow(size))
         return ENOMEM;
     return allocator.posixMemalign.load()(block, alignment, size);
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size)
 {
-    if (!resolved() || failsNow()) {
+    if (!resolved() || failsNow(size)) {
         errno = ENOMEM;
         return nullptr;
     }

@@ -27,20 +27,13 @@ struct DiskFault {
 };
 
 constexpr DiskFault diskFaults[] = {
-    {"open", "dim_complete_1.jpg", ENOSPC},
-    {"write", "_p.jpg", ENOSPC},
-    {"fsync", "dim_complete_1.jpg", EIO},
-    {"fsync", "_p.jpg", EIO},
-    {"close", "dim_complete_1.jpg", EIO},
-    {"rename", "_p.jpg", EIO},
-    {"rename", "dim_complete_1.jpg", EIO},
-    {"fsync", "storage/dimensions$", EIO},
-    {"link", "dim_complete_1.jpg", EMLINK, false},
-    {"write", ".underway", ENOSPC},
-    {"fsync", "plorvextoolbox.db-journal", EIO},
-    {"write", "plorvextoolbox.db$", EIO},
-    {"fsync", "plorvextoolbox.db$", EIO},
-    {"unlink", "plorvextoolbox.db-journal", EIO},
+    {"open", "dim_complete_1.jpg", ENOSPC},        {"write", "_p.jpg", ENOSPC},
+    {"fsync", "dim_complete_1.jpg", EIO},          {"fsync", "_p.jpg", EIO},
+    {"close", "dim_complete_1.jpg", EIO},          {"rename", "_p.jpg", EIO},
+    {"rename", "dim_complete_1.jpg", EIO},         {"fsync", "storage/dimensions$", EIO},
+    {"link", "dim_complete_1.jpg", EMLINK, false}, {"write", ".underway", ENOSPC},
+    {"fsync", "plorvextoolbox.db-journal", EIO},   {"write", "plorvextoolbox.db$", EIO},
+    {"fsync", "plorvextoolbox.db$", EIO},          {"unlink", "plorvextoolbox.db-journal", EIO},
 };
 
 /// Every call that the disk or the kernel can fail makes a failed import or save: the user is told, and all
@@ -85,8 +78,6 @@ TEST_F(DiskFaults, APictureThatCannotBeReadIsNotTakenForOneThatIsMissing)
     EXPECT_EQ(stateOf(save, storedProject(folder)), "old");
 }
 
-using MemoryFaults = Operations;
-
 /// How far apart two pictures are: the sum of the squares of their channels' differences.
 double distance(const Bytes& a, const Bytes& b)
 {
@@ -128,45 +119,59 @@ bool showsTheNewState(const Operation& operation, const StoredProject& stored)
     return true;
 }
 
-/// One allocation after another fails in a save, whoever asked for it: the app, Qt, SQLite, the system. A
-/// save never hangs, and is never taken for done while something is not stored. Where the app ends, what is
-/// stored is the old state or the new. Where it goes on, saving again then works.
+/// Fails one allocation after another in a save, whoever asks for it: the app, Qt, SQLite, the system.
+class MemoryFaults : public Operations {
+protected:
+    /// Fails each `step`-th of the allocations that count with those settings. A save never hangs, and is
+    /// never taken for done while something is not stored. Where the app ends, what is stored is the old
+    /// state or the new. Where it goes on, saving again then works.
+    void failInTurn(const Faults& settings, int step)
+    {
+        const Operation& save = operations().back();
+        const int allocations = count(save, settings).second;
+        ASSERT_GT(allocations, 5);
+
+        std::mutex mutex;
+        std::map<std::string, int> outcomes;
+        inParallel(allocations / step, [&](int run) {
+            const int allocation = run * step;
+            const std::string folder = runFolder(save, run);
+            Faults faults = settings;
+            faults["ALLOCATION_AT"] = std::to_string(allocation);
+            std::string seen;
+            const auto ending = this->run(save, folder, faults, concat(closeMessage(), save.work), &seen);
+            if (ending.died)
+                startAndQuit(folder);
+            const StoredProject stored = storedProject(folder);
+            const std::string state =
+                !ending.died && showsTheNewState(save, stored) ? "new" : stateOf(save, stored);
+
+            const std::scoped_lock lock(mutex);
+            const std::string what = concat("allocation ", std::to_string(allocation));
+            EXPECT_FALSE(ending.hung) << what;
+            if (ending.died)
+                EXPECT_THAT(state, AnyOf("old", "new")) << what;
+            else
+                EXPECT_EQ(state, "new") << what << " went on, and showed " << seen;
+            const std::string end = ending.signal != 0 ? strsignal(ending.signal)
+                                                       : concat("exit ", std::to_string(ending.exitCode));
+            ++outcomes[concat(ending.hung ? "hung" : ending.died ? end : "went on", ", ", state)];
+        });
+        std::cout << "A failure at each of " << allocations / step << " of " << allocations
+                  << " allocations: " << testing::PrintToString(outcomes) << '\n';
+    }
+};
+
 TEST_F(MemoryFaults, NoAllocationThatFailsInASaveHangsItOrPassesForSaved)
 {
-    const Operation& save = operations().back();
-    const int allocations = count(save).second;
-    ASSERT_GT(allocations, 500);
-    const int step = effort(11, 1);
+    failInTurn({}, effort(11, 1));
+}
 
-    std::mutex mutex;
-    std::map<std::string, int> outcomes;
-    inParallel(allocations / step, [&](int run) {
-        const int allocation = run * step;
-        const std::string folder = runFolder(save, run);
-        std::string seen;
-        const auto ending = this->run(save, folder, {{"ALLOCATION_AT", std::to_string(allocation)}},
-                                      concat(closeMessage(), save.work), &seen);
-        const bool ended = ending.died;
-        if (ended)
-            startAndQuit(folder);
-        const StoredProject stored = storedProject(folder);
-        const std::string state = ended                            ? stateOf(save, stored)
-                                  : showsTheNewState(save, stored) ? "new"
-                                                                   : stateOf(save, stored);
-
-        const std::scoped_lock lock(mutex);
-        const std::string what = concat("allocation ", std::to_string(allocation));
-        EXPECT_FALSE(ending.hung) << what;
-        if (ended)
-            EXPECT_THAT(state, AnyOf("old", "new")) << what;
-        else
-            EXPECT_EQ(state, "new") << what << " went on, and showed " << seen;
-        const std::string end =
-            ending.signal != 0 ? strsignal(ending.signal) : concat("exit ", std::to_string(ending.exitCode));
-        ++outcomes[concat(ending.hung ? "hung" : ended ? end : "went on", ", ", state)];
-    });
-    std::cout << "A failure at each of " << allocations / step << " of the " << allocations
-              << " allocations of a save: " << testing::PrintToString(outcomes) << '\n';
+/// Each that could hold pixels, which run out first on a phone: where one of them fails, a part of a picture
+/// is missing, and the save must not pass for done.
+TEST_F(MemoryFaults, NoPictureThatFindsNoMemoryPassesForSaved)
+{
+    failInTurn({{"ALLOCATIONS_OF", "4096"}}, 1);
 }
 
 } // namespace

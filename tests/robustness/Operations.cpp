@@ -97,13 +97,15 @@ SimulatorRun::Ending Operations::runAgain(const Operation& operation, const std:
     return simulator.end();
 }
 
-std::pair<int, int> Operations::count(const Operation& operation)
+std::pair<int, int> Operations::count(const Operation& operation, const Faults& settings)
 {
     const std::string folder = runFolder(operation, -1);
     const std::string counts = folder + ".counts";
     copyData(operation.start, folder);
     {
-        SimulatorRun simulator(folder, {{"COUNTS", counts}});
+        Faults counting = settings;
+        counting["COUNTS"] = counts;
+        SimulatorRun simulator(folder, counting);
         EXPECT_TRUE(simulator.commands(operation.setUp));
         simulator.startCounting();
         EXPECT_TRUE(simulator.commands(operation.work));

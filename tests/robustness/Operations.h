@@ -43,8 +43,9 @@ protected:
     /// Runs the operation again on what the folder holds now.
     SimulatorRun::Ending runAgain(const Operation& operation, const std::string& folder, const Faults& faults,
                                   std::string_view more = "", std::string* look = nullptr);
-    /// How many file calls and allocations the operation makes.
-    std::pair<int, int> count(const Operation& operation);
+    /// How many file calls and allocations the operation makes, as the fault library counts them with those
+    /// settings.
+    std::pair<int, int> count(const Operation& operation, const Faults& settings = {});
     /// Starts the app on the folder and quits, so that it ends what an interrupted run left.
     void startAndQuit(const std::string& folder);
 
