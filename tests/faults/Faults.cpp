@@ -12,6 +12,8 @@
 //                              unlink
 //   FAULTS_ALLOCATION_AT=N     the N-th allocation fails, be it malloc's or operator new's
 //   FAULTS_ALLOCATIONS_OF=N    only allocations of at least N bytes count, such as the pixels of pictures
+//   FAULTS_ALLOCATIONS_FAILING=N  so many allocations fail from the N-th on, one by default: memory that
+//                              stays short
 //   FAULTS_TRACE=1             writes the stack to standard error where an allocation fails
 // Counting begins at SIGUSR1, so that a test can choose the moment.
 //
@@ -56,6 +58,7 @@ struct Settings {
     long allocationAt = 0;
     /// Only allocations of at least so many bytes count.
     std::size_t allocationsOf = 0;
+    long allocationsFailing = 1;
     bool trace = false;
     Failure failures[mostFailures];
     std::size_t failureCount = 0;
@@ -167,6 +170,8 @@ void arm(int /*signal*/)
     settings.killAt = numberFrom(std::getenv("FAULTS_KILL_AT"));
     settings.allocationAt = numberFrom(std::getenv("FAULTS_ALLOCATION_AT"));
     settings.allocationsOf = static_cast<std::size_t>(numberFrom(std::getenv("FAULTS_ALLOCATIONS_OF")));
+    if (const char* const failing = std::getenv("FAULTS_ALLOCATIONS_FAILING"))
+        settings.allocationsFailing = numberFrom(failing);
     settings.trace = std::getenv("FAULTS_TRACE") != nullptr;
     if (settings.trace) {
         // The first call loads what it needs, which takes memory.
@@ -518,7 +523,9 @@ bool failsNow(std::size_t size)
 {
     if (!armed || inside > 0 || size < settings.allocationsOf)
         return false;
-    if (++allocations != settings.allocationAt)
+    const long number = ++allocations;
+    if (settings.allocationAt == 0 || number < settings.allocationAt ||
+        number >= settings.allocationAt + settings.allocationsFailing)
         return false;
     if (settings.trace) {
         void* frames[64];

@@ -124,12 +124,13 @@ class MemoryFaults : public Operations {
 protected:
     /// Fails each `step`-th of the allocations that count with those settings. A save never hangs, and is
     /// never taken for done while something is not stored. Where the app ends, what is stored is the old
-    /// state or the new. Where it goes on, saving again then works.
+    /// state or the new. Where it goes on, saving again then works, unless memory stays short.
     void failInTurn(const Faults& settings, int step)
     {
+        const bool staysShort = settings.contains("ALLOCATIONS_FAILING");
         const Operation& save = operations().back();
         const int allocations = count(save, settings).second;
-        ASSERT_GT(allocations, 5);
+        ASSERT_GT(allocations, 1);
 
         std::mutex mutex;
         std::map<std::string, int> outcomes;
@@ -149,7 +150,7 @@ protected:
             const std::scoped_lock lock(mutex);
             const std::string what = concat("allocation ", std::to_string(allocation));
             EXPECT_FALSE(ending.hung) << what;
-            if (ending.died)
+            if (ending.died || staysShort)
                 EXPECT_THAT(state, AnyOf("old", "new")) << what;
             else
                 EXPECT_EQ(state, "new") << what << " went on, and showed " << seen;
@@ -167,11 +168,17 @@ TEST_F(MemoryFaults, NoAllocationThatFailsInASaveHangsItOrPassesForSaved)
     failInTurn({}, effort(11, 1));
 }
 
-/// Each that could hold pixels, which run out first on a phone: where one of them fails, a part of a picture
-/// is missing, and the save must not pass for done.
+/// Those that could hold pixels, which run out first on a phone: where they fail, a part of a picture is
+/// missing, such as the thumbnail, which was stored white. The save must not pass for done. Each in turn
+/// fails alone, or with all that follow it.
 TEST_F(MemoryFaults, NoPictureThatFindsNoMemoryPassesForSaved)
 {
-    failInTurn({{"ALLOCATIONS_OF", "4096"}}, 1);
+    // From a few pixels on, and from a hundred thousand bytes on, which the reduced copies of the photo take.
+    for (const std::string large : {"4096", "100000"}) {
+        SCOPED_TRACE(large);
+        failInTurn({{"ALLOCATIONS_OF", large}}, 1);
+        failInTurn({{"ALLOCATIONS_OF", large}, {"ALLOCATIONS_FAILING", "1000000"}}, 1);
+    }
 }
 
 } // namespace
