@@ -270,64 +270,74 @@ mode_t modeOf(int flags, va_list arguments)
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
 
+/// Makes a call that counts on the file of that descriptor, unless it is to fail.
+template <typename Call>
+auto onFile(const char* call, int file, Call next) -> decltype(next())
+{
+    if (const char* const path = pathOf(file); path != nullptr) {
+        if (const int error = count(call, path))
+            return failWith<decltype(next())>(error);
+    }
+    return next();
+}
+
+/// Opens the file, unless it is to fail, and remembers it when it counts.
+template <typename Open>
+int opening(const char* path, Open next)
+{
+    if (const int error = count("open", path))
+        return failWith<int>(error);
+    const int file = next();
+    noteOpened(file, path);
+    return file;
+}
+
+/// Makes a call on files named by their paths, unless it is to fail.
+template <typename Call>
+int onPaths(const char* call, const char* path, const char* secondPath, Call next)
+{
+    if (const int error = count(call, path, secondPath))
+        return failWith<int>(error);
+    return next();
+}
+
 } // namespace
 
 extern "C" {
 
+// The opens that take a mode read it only where the flags say that there is one.
+#define MODE_OF_OPEN                                                                                         \
+    va_list arguments;                                                                                       \
+    va_start(arguments, flags);                                                                              \
+    const mode_t mode = modeOf(flags, arguments);                                                            \
+    va_end(arguments)
+
 int open(const char* path, int flags, ...)
 {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
+    MODE_OF_OPEN;
     NEXT(open);
-    if (const int error = count("open", path))
-        return failWith<int>(error);
-    const int file = real_open(path, flags, mode);
-    noteOpened(file, path);
-    return file;
+    return opening(path, [&] { return real_open(path, flags, mode); });
 }
 
 int open64(const char* path, int flags, ...)
 {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
+    MODE_OF_OPEN;
     NEXT(open64);
-    if (const int error = count("open", path))
-        return failWith<int>(error);
-    const int file = real_open64(path, flags, mode);
-    noteOpened(file, path);
-    return file;
+    return opening(path, [&] { return real_open64(path, flags, mode); });
 }
 
 int openat(int folder, const char* path, int flags, ...)
 {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
+    MODE_OF_OPEN;
     NEXT(openat);
-    if (const int error = count("open", path))
-        return failWith<int>(error);
-    const int file = real_openat(folder, path, flags, mode);
-    noteOpened(file, path);
-    return file;
+    return opening(path, [&] { return real_openat(folder, path, flags, mode); });
 }
 
 int openat64(int folder, const char* path, int flags, ...)
 {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
+    MODE_OF_OPEN;
     NEXT(openat64);
-    if (const int error = count("open", path))
-        return failWith<int>(error);
-    const int file = real_openat64(folder, path, flags, mode);
-    noteOpened(file, path);
-    return file;
+    return opening(path, [&] { return real_openat64(folder, path, flags, mode); });
 }
 
 int close(int file)
@@ -358,111 +368,73 @@ ssize_t read(int file, void* buffer, size_t size)
 ssize_t write(int file, const void* buffer, size_t size)
 {
     NEXT(write);
-    if (const char* const path = pathOf(file); path != nullptr) {
-        if (const int error = count("write", path))
-            return failWith<ssize_t>(error);
-    }
-    return real_write(file, buffer, size);
+    return onFile("write", file, [&] { return real_write(file, buffer, size); });
 }
 
 ssize_t pwrite(int file, const void* buffer, size_t size, off_t at)
 {
     NEXT(pwrite);
-    if (const char* const path = pathOf(file); path != nullptr) {
-        if (const int error = count("write", path))
-            return failWith<ssize_t>(error);
-    }
-    return real_pwrite(file, buffer, size, at);
+    return onFile("write", file, [&] { return real_pwrite(file, buffer, size, at); });
 }
 
 ssize_t pwrite64(int file, const void* buffer, size_t size, off64_t at)
 {
     NEXT(pwrite64);
-    if (const char* const path = pathOf(file); path != nullptr) {
-        if (const int error = count("write", path))
-            return failWith<ssize_t>(error);
-    }
-    return real_pwrite64(file, buffer, size, at);
+    return onFile("write", file, [&] { return real_pwrite64(file, buffer, size, at); });
 }
 
 int fsync(int file)
 {
     NEXT(fsync);
-    if (const char* const path = pathOf(file); path != nullptr) {
-        if (const int error = count("fsync", path))
-            return failWith<int>(error);
-    }
-    return real_fsync(file);
+    return onFile("fsync", file, [&] { return real_fsync(file); });
 }
 
 int fdatasync(int file)
 {
     NEXT(fdatasync);
-    if (const char* const path = pathOf(file); path != nullptr) {
-        if (const int error = count("fdatasync", path))
-            return failWith<int>(error);
-    }
-    return real_fdatasync(file);
+    return onFile("fdatasync", file, [&] { return real_fdatasync(file); });
 }
 
 int ftruncate(int file, off_t length)
 {
     NEXT(ftruncate);
-    if (const char* const path = pathOf(file); path != nullptr) {
-        if (const int error = count("ftruncate", path))
-            return failWith<int>(error);
-    }
-    return real_ftruncate(file, length);
+    return onFile("ftruncate", file, [&] { return real_ftruncate(file, length); });
 }
 
 int ftruncate64(int file, off64_t length)
 {
     NEXT(ftruncate64);
-    if (const char* const path = pathOf(file); path != nullptr) {
-        if (const int error = count("ftruncate", path))
-            return failWith<int>(error);
-    }
-    return real_ftruncate64(file, length);
+    return onFile("ftruncate", file, [&] { return real_ftruncate64(file, length); });
 }
 
 int rename(const char* from, const char* to)
 {
     NEXT(rename);
-    if (const int error = count("rename", from, to))
-        return failWith<int>(error);
-    return real_rename(from, to);
+    return onPaths("rename", from, to, [&] { return real_rename(from, to); });
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 {
     NEXT(renameat);
-    if (const int error = count("rename", from, to))
-        return failWith<int>(error);
-    return real_renameat(fromFolder, from, toFolder, to);
+    return onPaths("rename", from, to, [&] { return real_renameat(fromFolder, from, toFolder, to); });
 }
 
 int link(const char* from, const char* to)
 {
     NEXT(link);
-    if (const int error = count("link", from, to))
-        return failWith<int>(error);
-    return real_link(from, to);
+    return onPaths("link", from, to, [&] { return real_link(from, to); });
 }
 
 int unlink(const char* path)
 {
     NEXT(unlink);
-    if (const int error = count("unlink", path))
-        return failWith<int>(error);
-    return real_unlink(path);
+    return onPaths("unlink", path, nullptr, [&] { return real_unlink(path); });
 }
 
 int unlinkat(int folder, const char* path, int flags)
 {
     NEXT(unlinkat);
-    if (const int error = count("unlink", path))
-        return failWith<int>(error);
-    return real_unlinkat(folder, path, flags);
+    return onPaths("unlink", path, nullptr, [&] { return real_unlinkat(folder, path, flags); });
 }
 
 } // extern "C"
