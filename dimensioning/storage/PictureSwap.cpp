@@ -118,9 +118,10 @@ private:
     std::string_view rest_;
 };
 
+/// What is left only costs room, and the next start deletes it.
 void deleteIfThere(const std::string& path)
 {
-    if (isFile(path) && !deleteFile(path))
+    if (!deleteFileIfThere(path))
         trace("cannot delete " + path);
 }
 
@@ -242,41 +243,49 @@ void PictureSwap::settleUnfinished(const std::string& folder, const RowCheck& ro
     for (const std::string& name : names) {
         if (!name.ends_with(noteSuffix))
             continue;
-        const std::string path = concat(folder, "/", name);
-        const auto note = NoteReader(readFile(fileLocator(path)).value_or("")).read();
-        const auto holds = note ? rowHolds(note->row) : std::nullopt;
-        if (!holds) {
-            trace("leaving for later " + path);
-            // A damaged note cannot even tell which pictures are its own.
-            unreadNote = unreadNote || !note;
-            for (const auto& list :
-                 note ? std::vector{note->replaced, note->added} : std::vector<std::vector<std::string>>{})
-                leftForLater.insert(list.begin(), list.end());
-            continue;
-        }
-
-        PictureSwap swap(folder, note->row, {});
-        for (const auto& [list, replaced] :
-             {std::pair{note->replaced, true}, std::pair{note->added, false}}) {
-            for (const std::string& picture : list) {
-                swap.pictures_.push_back({picture});
-                swap.replaced_.emplace_back(replaced);
-            }
-        }
-        swap.noted_ = true;
-        if (!(*holds ? swap.finish() : swap.undo())) {
-            for (const auto& list : {note->replaced, note->added})
-                leftForLater.insert(list.begin(), list.end());
-        }
+        if (const auto left = settleNote(folder, name, rowHolds))
+            leftForLater.insert(left->begin(), left->end());
+        else
+            unreadNote = true;
     }
+    // A damaged note cannot even tell which pictures are its own, so none is deleted.
+    if (unreadNote)
+        return;
 
     // What a swap left before it wrote its note: the old pictures are still in their places.
-    for (const std::string& name : unreadNote ? std::vector<std::string>{} : names) {
+    for (const std::string& name : names) {
         for (const std::string_view suffix : {newSuffix, oldSuffix}) {
             if (name.ends_with(suffix) && !leftForLater.contains(name.substr(0, name.size() - suffix.size())))
                 deleteIfThere(concat(folder, "/", name));
         }
     }
+}
+
+std::optional<std::vector<std::string>>
+PictureSwap::settleNote(const std::string& folder, const std::string& name, const RowCheck& rowHolds)
+{
+    const std::string path = concat(folder, "/", name);
+    const auto note = NoteReader(readFile(fileLocator(path)).value_or("")).read();
+    if (!note) {
+        trace("cannot read " + path);
+        return std::nullopt;
+    }
+
+    PictureSwap swap(folder, note->row, {});
+    std::vector<std::string> pictures;
+    for (const auto& [list, replaced] : {std::pair{note->replaced, true}, std::pair{note->added, false}}) {
+        for (const std::string& picture : list) {
+            swap.pictures_.push_back({picture});
+            swap.replaced_.emplace_back(replaced);
+            pictures.push_back(picture);
+        }
+    }
+    swap.noted_ = true;
+    const auto holds = rowHolds(note->row);
+    if (holds && (*holds ? swap.finish() : swap.undo()))
+        return std::vector<std::string>{};
+    trace("leaving for later " + path);
+    return pictures;
 }
 
 } // namespace tindrel

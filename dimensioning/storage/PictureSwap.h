@@ -61,6 +61,11 @@ public:
     [[nodiscard]] bool undo();
 
 private:
+    /// Ends the swap of that note, and gives the pictures whose new and old versions stay until a later
+    /// start; nothing for a note that cannot be read.
+    static std::optional<std::vector<std::string>>
+    settleNote(const std::string& folder, const std::string& name, const RowCheck& rowHolds);
+
     [[nodiscard]] std::string pathOf(std::string_view name) const;
     [[nodiscard]] bool writeNew();
     [[nodiscard]] bool keepOld();

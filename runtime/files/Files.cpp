@@ -112,6 +112,11 @@ bool deleteFile(std::string_view path)
     return QFile::remove(toQt(path));
 }
 
+bool deleteFileIfThere(std::string_view path)
+{
+    return !isFile(path) || deleteFile(path);
+}
+
 bool linkFile(std::string_view path, std::string_view secondPath)
 {
     return ::link(std::string{path}.c_str(), std::string{secondPath}.c_str()) == 0;

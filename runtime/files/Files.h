@@ -32,6 +32,8 @@ Connection loadFile(Owner& owner, std::string locator, std::function<void(std::o
 /// Whether a file, not a folder, is there.
 [[nodiscard]] bool isFile(std::string_view path);
 [[nodiscard]] bool deleteFile(std::string_view path);
+/// True when no file is there afterwards. A folder of that name is left alone.
+[[nodiscard]] bool deleteFileIfThere(std::string_view path);
 
 /// Gives a file a second name, which keeps its bytes when the first name is given to another file.
 [[nodiscard]] bool linkFile(std::string_view path, std::string_view secondPath);

@@ -23,11 +23,6 @@ std::string storagePath(std::string_view filename, std::string_view folder)
     return pathUnder(host().info().storageFolder, filename, folder);
 }
 
-bool deleteIfThere(const std::string& path)
-{
-    return !isFile(path) || deleteFile(path);
-}
-
 } // namespace
 
 void FileManInit(std::string_view app)
@@ -51,12 +46,12 @@ bool appStorageSaveFile(std::string_view bytes, std::string_view filename, std::
 
 bool documentFileDelete(std::string_view filename, std::string_view folder)
 {
-    return deleteIfThere(documentPath(filename, folder));
+    return deleteFileIfThere(documentPath(filename, folder));
 }
 
 bool appStorageFileDelete(std::string_view filename, std::string_view folder)
 {
-    return deleteIfThere(storagePath(filename, folder));
+    return deleteFileIfThere(storagePath(filename, folder));
 }
 
 std::string appStoragePath(std::string_view filename, std::string_view folder)

@@ -1,5 +1,6 @@
 #include "runtime/files/Files.h"
 #include "shell/Lang/Lang.h"
+#include "shell/Utils/Texts.h"
 #include "shell/store/SqlConnection.h"
 #include "tests/dimensioning/DimensioningTest.h"
 #include "tests/support/FullDisk.h"
@@ -206,6 +207,30 @@ TEST_F(StorageTrouble, ACutOffPhotoCostsNeitherTheMarksNorTheAnnotatedPicture)
     expectSharingWorks();
     deleteProject();
     EXPECT_THAT(storedFiles(), testing::IsEmpty());
+}
+
+TEST_F(StorageTrouble, WhatAWriteLeftWithoutANoteGoesAtTheStartAndADamagedNoteStays)
+{
+    const auto leave = [&](std::string_view name, std::string_view bytes) {
+        ASSERT_TRUE(writeFile(pathOf(concat("storage/dimensions/", name)), bytes));
+    };
+    leave("dim_complete_1.jpg.new", "half a picture");
+    leave("dim_1_p.jpg.old", files_.at("dim_1_p.jpg"));
+    leave("dim_1.underway.part", "half a note");
+    ASSERT_TRUE(writeFile(pathOf("documents/PlorvexToolbox/temp.part"), "half a photo"));
+    restart();
+    EXPECT_TRUE(storedFiles() == files_);
+    EXPECT_FALSE(isFile(pathOf("documents/PlorvexToolbox/temp.part")));
+
+    // Without a note that can be read, nobody can tell which pictures are new.
+    leave("dim_1.underway", "id 1\nrot");
+    leave("dim_complete_1.jpg.old", "the picture before");
+    auto damaged = files_;
+    damaged["dim_1.underway"] = "id 1\nrot";
+    damaged["dim_complete_1.jpg.old"] = "the picture before";
+    restart();
+    EXPECT_TRUE(storedFiles() == damaged);
+    EXPECT_EQ(rows(), rows_);
 }
 
 } // namespace
