@@ -14,6 +14,20 @@ namespace {
 using testing::AnyOf;
 using testing::HasSubstr;
 
+/// What the editor, the list and the share sheet would show at once, before the app starts again: the row and
+/// the pictures. What else a failed write leaves, the next start deletes. A commit that failed may leave its
+/// journal for the next writer to roll back, and until then the database does not read: the row then counts
+/// as what the journal brings back, the old one.
+std::string stateAtOnce(const Operation& operation, StoredProject stored)
+{
+    stored.strays.clear();
+    if (!stored.databaseIntact) {
+        stored.databaseIntact = true;
+        stored.elements = operation.before.elements;
+    }
+    return stateOf(operation, stored);
+}
+
 using DiskFaults = Operations;
 
 /// A call of the disk or the kernel that fails, on the first file whose path holds the text ("$": ends in
@@ -49,10 +63,11 @@ TEST_F(DiskFaults, AFailedWriteSyncOrRenameFailsTheImportOrTheSave)
             const std::string what = concat(operation.name, " with ", fault.call, " failing on ", fault.file,
                                             ": ", std::strerror(fault.error));
             const std::string folder = runFolder(operation, number);
-            std::string seen;
-            const auto ending = run(
-                operation, folder,
-                {{"FAIL", concat(fault.call, ":", fault.file, ":", std::to_string(fault.error))}}, "", &seen);
+            AfterWork after;
+            const auto ending =
+                run(operation, folder,
+                    {{"FAIL", concat(fault.call, ":", fault.file, ":", std::to_string(fault.error))}}, "",
+                    &after);
             startAndQuit(folder);
             const std::string state = stateOf(operation, storedProject(folder));
             runAgain(operation, folder, {});
@@ -60,7 +75,9 @@ TEST_F(DiskFaults, AFailedWriteSyncOrRenameFailsTheImportOrTheSave)
 
             const std::scoped_lock lock(mutex);
             EXPECT_EQ(ending.signal, 0) << what;
-            EXPECT_THAT(seen, HasSubstr(operation.failure)) << what;
+            EXPECT_THAT(after.seen, HasSubstr(operation.failure)) << what;
+            // What is listed and shared is the old at once, and not only once the app has started again.
+            EXPECT_EQ(stateAtOnce(operation, after.stored), "old") << what;
             EXPECT_EQ(state, "old") << what;
             EXPECT_EQ(again, "new") << what;
         });
@@ -71,9 +88,10 @@ TEST_F(DiskFaults, APictureThatCannotBeReadIsNotTakenForOneThatIsMissing)
 {
     const Operation& save = operations().back();
     const std::string folder = runFolder(save, 1);
-    std::string seen;
-    run(save, folder, {{"FAIL", "read:dim_complete_1.jpg:5,fsync:plorvextoolbox.db-journal:5"}}, "", &seen);
-    EXPECT_THAT(seen, HasSubstr(save.failure));
+    AfterWork after;
+    run(save, folder, {{"FAIL", "read:dim_complete_1.jpg:5,fsync:plorvextoolbox.db-journal:5"}}, "", &after);
+    EXPECT_THAT(after.seen, HasSubstr(save.failure));
+    EXPECT_EQ(stateAtOnce(save, after.stored), "old");
     startAndQuit(folder);
     EXPECT_EQ(stateOf(save, storedProject(folder)), "old");
 }
@@ -139,8 +157,15 @@ protected:
             const std::string folder = runFolder(save, run);
             Faults faults = settings;
             faults["ALLOCATION_AT"] = std::to_string(allocation);
-            std::string seen;
-            const auto ending = this->run(save, folder, faults, concat(closeMessage(), save.work), &seen);
+            AfterWork after;
+            const auto ending = this->run(save, folder, faults, concat(closeMessage(), save.work), &after);
+            // As the first save ends, what the disk holds is what the screen says.
+            const bool told = after.seen.find(save.failure) != std::string::npos;
+            const std::string firstState = after.seen.empty() ? "ended"
+                                           : told             ? stateAtOnce(save, after.stored)
+                                           : showsTheNewState(save, after.stored)
+                                               ? "new"
+                                               : stateOf(save, after.stored);
             if (ending.died)
                 startAndQuit(folder);
             const StoredProject stored = storedProject(folder);
@@ -150,10 +175,11 @@ protected:
             const std::scoped_lock lock(mutex);
             const std::string what = concat("allocation ", std::to_string(allocation));
             EXPECT_FALSE(ending.hung) << what;
+            EXPECT_THAT(firstState, AnyOf("ended", told ? "old" : "new")) << what << " showed " << after.seen;
             if (ending.died || staysShort)
                 EXPECT_THAT(state, AnyOf("old", "new")) << what;
             else
-                EXPECT_EQ(state, "new") << what << " went on, and showed " << seen;
+                EXPECT_EQ(state, "new") << what << " went on";
             const std::string end = ending.signal != 0 ? strsignal(ending.signal)
                                                        : concat("exit ", std::to_string(ending.exitCode));
             ++outcomes[concat(ending.hung ? "hung" : ending.died ? end : "went on", ", ", state)];

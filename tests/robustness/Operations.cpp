@@ -79,21 +79,24 @@ std::string Operations::runFolder(const Operation& operation, int run) const
 }
 
 SimulatorRun::Ending Operations::run(const Operation& operation, const std::string& folder,
-                                     const Faults& faults, std::string_view more, std::string* look)
+                                     const Faults& faults, std::string_view more, AfterWork* after)
 {
     copyData(operation.start, folder);
-    return runAgain(operation, folder, faults, more, look);
+    return runAgain(operation, folder, faults, more, after);
 }
 
 SimulatorRun::Ending Operations::runAgain(const Operation& operation, const std::string& folder,
-                                          const Faults& faults, std::string_view more, std::string* look)
+                                          const Faults& faults, std::string_view more, AfterWork* after)
 {
     SimulatorRun simulator(folder, faults);
     EXPECT_TRUE(simulator.commands(operation.setUp)) << operation.name;
     if (!faults.empty())
         simulator.startCounting();
-    if (simulator.commands(concat(operation.work, more)) && look)
-        *look = simulator.command("look").value_or("");
+    if (simulator.commands(operation.work) && after) {
+        after->seen = simulator.command("look").value_or("");
+        after->stored = storedProject(folder);
+    }
+    std::ignore = simulator.commands(more);
     return simulator.end();
 }
 
@@ -125,7 +128,7 @@ void Operations::startAndQuit(const std::string& folder)
     EXPECT_EQ(simulator.end().signal, 0);
 }
 
-std::string Operations::stateOf(const Operation& operation, const StoredProject& stored)
+std::string stateOf(const Operation& operation, const StoredProject& stored)
 {
     if (stored == operation.before)
         return "old";

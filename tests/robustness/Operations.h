@@ -24,6 +24,17 @@ struct Operation {
     StoredProject after;
 };
 
+/// What the screen showed, and the disk held, as the work of an operation ended.
+struct AfterWork {
+    /// The answer to `look`; empty where the simulator had ended.
+    std::string seen;
+    StoredProject stored;
+};
+
+/// "old" or "new" where what is stored is just that before or after the operation, and otherwise what
+/// differs.
+std::string stateOf(const Operation& operation, const StoredProject& stored);
+
 /// Runs imports and saves in processes of their own, with faults dealt to them from outside, and looks at
 /// what they leave. It prepares an import into an empty app, the first save of the project that it makes,
 /// and a second save.
@@ -39,18 +50,15 @@ protected:
 
     /// Copies the operation's start into the folder and runs the operation there, followed by `more`.
     SimulatorRun::Ending run(const Operation& operation, const std::string& folder, const Faults& faults,
-                             std::string_view more = "", std::string* look = nullptr);
+                             std::string_view more = "", AfterWork* after = nullptr);
     /// Runs the operation again on what the folder holds now.
     SimulatorRun::Ending runAgain(const Operation& operation, const std::string& folder, const Faults& faults,
-                                  std::string_view more = "", std::string* look = nullptr);
+                                  std::string_view more = "", AfterWork* after = nullptr);
     /// How many file calls and allocations the operation makes, as the fault library counts them with those
     /// settings.
     std::pair<int, int> count(const Operation& operation, const Faults& settings = {});
     /// Starts the app on the folder and quits, so that it ends what an interrupted run left.
     void startAndQuit(const std::string& folder);
-
-    /// "old" or "new" where what is stored is just that, and otherwise what differs.
-    static std::string stateOf(const Operation& operation, const StoredProject& stored);
 
     /// Runs the work for each number from 1 up to `count`, a few at a time.
     static void inParallel(int count, const std::function<void(int)>& work);

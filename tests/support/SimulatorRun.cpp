@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <ranges>
@@ -45,6 +46,8 @@ std::vector<std::string> environmentWith(const std::string& data, const Faults& 
 
 SimulatorRun::SimulatorRun(const std::string& data, const Faults& faults) : errorFile_(data + ".errors")
 {
+    // A simulator that dies closes its input, and a write to that is to fail rather than end the test.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> environment = environmentWith(data, faults);
     std::vector<char*> pointers;
     for (std::string& entry : environment)
@@ -87,7 +90,8 @@ SimulatorRun::~SimulatorRun()
 std::optional<std::string> SimulatorRun::command(std::string_view line)
 {
     const std::string sent = concat(line, "\n");
-    if (hung_ || input_ < 0 || write(input_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size()))
+    if (hung_ || quit_ || input_ < 0 ||
+        write(input_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size()))
         return std::nullopt;
 
     const auto deadline = std::chrono::steady_clock::now() + patience;
