@@ -3,19 +3,25 @@
 //
 // It is set by the environment:
 //   FAULTS_UNDER=FOLDER        only calls on the files below that folder count
-//   FAULTS_LOG=FILE            a line for each counted file call: its number, its name and its file
+//   FAULTS_LOG=FILE            a line for each counted file call: its number, its name and its file, and
+//                              "failed" where the library failed it
+//   FAULTS_RECORD=FILE         a record of each counted file call that took effect, with the bytes written,
+//                              from which the test can tell what a power cut at any moment would leave (see
+//                              `record` below)
 //   FAULTS_COUNTS=FILE         at SIGUSR2, the number of counted file calls and of allocations
 //   FAULTS_KILL_AT=N           SIGKILL instead of the N-th counted file call
 //   FAULTS_FAIL=CALL:TEXT:ERRNO[,...]
 //                              each such call on a file whose path holds TEXT fails with that error number;
 //                              CALL is open, read, write, fsync (fdatasync too), close, rename, link or
 //                              unlink
+//   FAULTS_FAIL_AT=N:ERRNO     the N-th counted file call fails with that error number, whatever it is
 //   FAULTS_ALLOCATION_AT=N     the N-th allocation fails, be it malloc's or operator new's
 //   FAULTS_ALLOCATIONS_OF=N    only allocations of at least N bytes count, such as the pixels of pictures
 //   FAULTS_ALLOCATIONS_FAILING=N  so many allocations fail from the N-th on, one by default: memory that
 //                              stays short
 //   FAULTS_TRACE=1             writes the stack to standard error where an allocation fails
-// Counting begins at SIGUSR1, so that a test can choose the moment.
+// Counting begins at SIGUSR1, so that a test can choose the moment, and SIGUSR2 ends it, and with it every
+// failure: the disk has room again.
 //
 // It runs inside malloc and below the sanitizers, so it takes no memory and calls nothing that could.
 
@@ -53,6 +59,9 @@ struct Failure {
 struct Settings {
     char under[longestPath] = {};
     int log = -1;
+    int record = -1;
+    long failAt = 0;
+    int failAtError = 0;
     char counts[longestPath] = {};
     long killAt = 0;
     long allocationAt = 0;
@@ -66,6 +75,8 @@ struct Settings {
 
 Settings settings;
 std::atomic<bool> armed = false;
+/// Held while a record is written, so that the records of calls on several threads do not mix.
+std::atomic_flag recording = ATOMIC_FLAG_INIT;
 std::atomic<long> fileCalls = 0;
 std::atomic<long> allocations = 0;
 
@@ -167,6 +178,15 @@ void arm(int /*signal*/)
         NEXT(open);
         settings.log = real_open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     }
+    if (const char* const record = std::getenv("FAULTS_RECORD")) {
+        NEXT(open);
+        settings.record = real_open(record, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }
+    if (const char* const failAt = std::getenv("FAULTS_FAIL_AT")) {
+        settings.failAt = numberFrom(failAt);
+        const char* const colon = std::strchr(failAt, ':');
+        settings.failAtError = colon == nullptr ? EIO : static_cast<int>(numberFrom(colon + 1));
+    }
     settings.killAt = numberFrom(std::getenv("FAULTS_KILL_AT"));
     settings.allocationAt = numberFrom(std::getenv("FAULTS_ALLOCATION_AT"));
     settings.allocationsOf = static_cast<std::size_t>(numberFrom(std::getenv("FAULTS_ALLOCATIONS_OF")));
@@ -213,28 +233,11 @@ bool holds(const char* path, const char* text)
     return pathLength >= length - 1 && std::strncmp(path + pathLength - (length - 1), text, length - 1) == 0;
 }
 
-/// Counts a call on a file below the folder, and ends the program there if it is the one. Gives the error
-/// with which the call is to fail, or 0.
-int count(const char* call, const char* path, const char* secondPath = nullptr)
+/// The error with which the call is to fail, or 0.
+int failureFor(long number, const char* call, const char* path, const char* secondPath)
 {
-    if (!armed || !(isUnder(path) || isUnder(secondPath)))
-        return 0;
-
-    const long number = ++fileCalls;
-    if (settings.log >= 0) {
-        char line[2 * longestPath] = {};
-        appendNumber(line, sizeof line, number);
-        append(line, sizeof line, " ");
-        append(line, sizeof line, call);
-        append(line, sizeof line, " ");
-        append(line, sizeof line, path);
-        append(line, sizeof line, "\n");
-        NEXT(write);
-        [[maybe_unused]] const auto written = real_write(settings.log, line, std::strlen(line));
-    }
-    if (number == settings.killAt)
-        kill(getpid(), SIGKILL);
-
+    if (number == settings.failAt)
+        return settings.failAtError;
     for (std::size_t i = 0; i < settings.failureCount; ++i) {
         const Failure& failure = settings.failures[i];
         const bool named = std::strcmp(failure.call, call) == 0 ||
@@ -244,6 +247,73 @@ int count(const char* call, const char* path, const char* secondPath = nullptr)
             return failure.error;
     }
     return 0;
+}
+
+/// Counts a call on a file below the folder, and ends the program there if it is the one. Gives the error
+/// with which the call is to fail, or 0.
+int count(const char* call, const char* path, const char* secondPath = nullptr)
+{
+    if (!armed || !(isUnder(path) || isUnder(secondPath)))
+        return 0;
+
+    const long number = ++fileCalls;
+    const int error = failureFor(number, call, path, secondPath);
+    if (settings.log >= 0) {
+        char line[2 * longestPath] = {};
+        appendNumber(line, sizeof line, number);
+        append(line, sizeof line, " ");
+        append(line, sizeof line, call);
+        append(line, sizeof line, " ");
+        append(line, sizeof line, path);
+        append(line, sizeof line, error != 0 ? " failed\n" : "\n");
+        NEXT(write);
+        [[maybe_unused]] const auto written = real_write(settings.log, line, std::strlen(line));
+    }
+    if (number == settings.killAt)
+        kill(getpid(), SIGKILL);
+    return error;
+}
+
+// The record of what took effect
+//
+// One line a call, its fields apart by tabs, and after the line of a write the bytes that it wrote:
+//   open FILE FLAGS PATH     a descriptor opened on that path; for a folder too, which is how it is synced
+//   write FILE AT LENGTH     and then LENGTH bytes
+//   truncate FILE LENGTH
+//   sync FILE                fsync or fdatasync
+//   close FILE
+//   rename FROM TO, link FROM TO, unlink PATH
+// A call is recorded once it has taken effect, so that a failed one is not.
+
+void recordLine(const char* kind, long first, long second, long third, const char* path,
+                const char* secondPath = nullptr, const void* bytes = nullptr, std::size_t length = 0)
+{
+    if (settings.record < 0 || !armed)
+        return;
+    char line[2 * longestPath + 96] = {};
+    append(line, sizeof line, kind);
+    for (const long number : {first, second, third}) {
+        append(line, sizeof line, "\t");
+        if (number < 0)
+            append(line, sizeof line, "-");
+        else
+            appendNumber(line, sizeof line, number);
+    }
+    for (const char* const name : {path, secondPath}) {
+        append(line, sizeof line, "\t");
+        append(line, sizeof line, name == nullptr ? "" : name);
+    }
+    append(line, sizeof line, "\n");
+    NEXT(write);
+    while (recording.test_and_set(std::memory_order_acquire)) {
+    }
+    [[maybe_unused]] auto written = real_write(settings.record, line, std::strlen(line));
+    for (const char* at = static_cast<const char*>(bytes); length > 0 && written >= 0;) {
+        written = real_write(settings.record, at, length);
+        at += written > 0 ? written : 0;
+        length -= written > 0 ? static_cast<std::size_t>(written) : length;
+    }
+    recording.clear(std::memory_order_release);
 }
 
 template <typename Result>
@@ -267,28 +337,37 @@ void noteOpened(int file, const char* path)
 /// Reads the mode, which only some opens pass.
 mode_t modeOf(int flags, va_list arguments)
 {
-    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+    // O_TMPFILE holds the bits of O_DIRECTORY, so a folder's open is no O_TMPFILE.
+    const bool passed = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    return passed ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
 
-/// Makes a call that counts on the file of that descriptor, unless it is to fail.
-template <typename Call>
-auto onFile(const char* call, int file, Call next) -> decltype(next())
+/// Makes a call that counts on the file of that descriptor, unless it is to fail, and records it by
+/// `record(path, result)` where it took effect.
+template <typename Call, typename Record>
+auto onFile(const char* call, int file, Call next, Record record) -> decltype(next())
 {
-    if (const char* const path = pathOf(file); path != nullptr) {
-        if (const int error = count(call, path))
-            return failWith<decltype(next())>(error);
-    }
-    return next();
+    const char* const path = pathOf(file);
+    if (path == nullptr)
+        return next();
+    if (const int error = count(call, path))
+        return failWith<decltype(next())>(error);
+    const auto result = next();
+    if (result >= 0)
+        record(path, result);
+    return result;
 }
 
 /// Opens the file, unless it is to fail, and remembers it when it counts.
 template <typename Open>
-int opening(const char* path, Open next)
+int opening(const char* path, int flags, Open next)
 {
     if (const int error = count("open", path))
         return failWith<int>(error);
     const int file = next();
     noteOpened(file, path);
+    if (pathOf(file) != nullptr)
+        recordLine("open", file, flags, -1, path);
     return file;
 }
 
@@ -298,7 +377,23 @@ int onPaths(const char* call, const char* path, const char* secondPath, Call nex
 {
     if (const int error = count(call, path, secondPath))
         return failWith<int>(error);
-    return next();
+    const int result = next();
+    if (result == 0 && (isUnder(path) || isUnder(secondPath)))
+        recordLine(call, -1, -1, -1, path, secondPath);
+    return result;
+}
+
+/// Records a write of so many bytes at that place in the file.
+auto writeAt(int file, const void* bytes, long at)
+{
+    return [=](const char* path, ssize_t written) {
+        recordLine("write", file, at, written, path, nullptr, bytes, static_cast<std::size_t>(written));
+    };
+}
+
+auto recordAs(const char* kind, int file, long number = -1)
+{
+    return [=](const char* path, auto /*result*/) { recordLine(kind, file, number, -1, path); };
 }
 
 } // namespace
@@ -316,28 +411,28 @@ int open(const char* path, int flags, ...)
 {
     MODE_OF_OPEN;
     NEXT(open);
-    return opening(path, [&] { return real_open(path, flags, mode); });
+    return opening(path, flags, [&] { return real_open(path, flags, mode); });
 }
 
 int open64(const char* path, int flags, ...)
 {
     MODE_OF_OPEN;
     NEXT(open64);
-    return opening(path, [&] { return real_open64(path, flags, mode); });
+    return opening(path, flags, [&] { return real_open64(path, flags, mode); });
 }
 
 int openat(int folder, const char* path, int flags, ...)
 {
     MODE_OF_OPEN;
     NEXT(openat);
-    return opening(path, [&] { return real_openat(folder, path, flags, mode); });
+    return opening(path, flags, [&] { return real_openat(folder, path, flags, mode); });
 }
 
 int openat64(int folder, const char* path, int flags, ...)
 {
     MODE_OF_OPEN;
     NEXT(openat64);
-    return opening(path, [&] { return real_openat64(folder, path, flags, mode); });
+    return opening(path, flags, [&] { return real_openat64(folder, path, flags, mode); });
 }
 
 int close(int file)
@@ -345,6 +440,8 @@ int close(int file)
     NEXT(close);
     const char* const path = pathOf(file);
     const int error = path != nullptr ? count("close", path) : 0;
+    if (path != nullptr)
+        recordLine("close", file, -1, -1, path);
     if (file >= 0 && file < mostFiles)
         counted[file] = false;
     // The descriptor is closed even when the close fails, as the kernel does it.
@@ -368,43 +465,53 @@ ssize_t read(int file, void* buffer, size_t size)
 ssize_t write(int file, const void* buffer, size_t size)
 {
     NEXT(write);
-    return onFile("write", file, [&] { return real_write(file, buffer, size); });
+    // Only this thread writes through the descriptor, so the place cannot move in between.
+    const long at = pathOf(file) != nullptr ? static_cast<long>(lseek(file, 0, SEEK_CUR)) : -1;
+    return onFile(
+        "write", file, [&] { return real_write(file, buffer, size); }, writeAt(file, buffer, at));
 }
 
 ssize_t pwrite(int file, const void* buffer, size_t size, off_t at)
 {
     NEXT(pwrite);
-    return onFile("write", file, [&] { return real_pwrite(file, buffer, size, at); });
+    return onFile(
+        "write", file, [&] { return real_pwrite(file, buffer, size, at); }, writeAt(file, buffer, at));
 }
 
 ssize_t pwrite64(int file, const void* buffer, size_t size, off64_t at)
 {
     NEXT(pwrite64);
-    return onFile("write", file, [&] { return real_pwrite64(file, buffer, size, at); });
+    return onFile(
+        "write", file, [&] { return real_pwrite64(file, buffer, size, at); }, writeAt(file, buffer, at));
 }
 
 int fsync(int file)
 {
     NEXT(fsync);
-    return onFile("fsync", file, [&] { return real_fsync(file); });
+    return onFile(
+        "fsync", file, [&] { return real_fsync(file); }, recordAs("sync", file));
 }
 
 int fdatasync(int file)
 {
     NEXT(fdatasync);
-    return onFile("fdatasync", file, [&] { return real_fdatasync(file); });
+    return onFile(
+        "fdatasync", file, [&] { return real_fdatasync(file); }, recordAs("sync", file));
 }
 
 int ftruncate(int file, off_t length)
 {
     NEXT(ftruncate);
-    return onFile("ftruncate", file, [&] { return real_ftruncate(file, length); });
+    return onFile(
+        "ftruncate", file, [&] { return real_ftruncate(file, length); }, recordAs("truncate", file, length));
 }
 
 int ftruncate64(int file, off64_t length)
 {
     NEXT(ftruncate64);
-    return onFile("ftruncate", file, [&] { return real_ftruncate64(file, length); });
+    return onFile(
+        "ftruncate", file, [&] { return real_ftruncate64(file, length); },
+        recordAs("truncate", file, length));
 }
 
 int rename(const char* from, const char* to)
@@ -423,6 +530,12 @@ int link(const char* from, const char* to)
 {
     NEXT(link);
     return onPaths("link", from, to, [&] { return real_link(from, to); });
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    NEXT(linkat);
+    return onPaths("link", from, to, [&] { return real_linkat(fromFolder, from, toFolder, to, flags); });
 }
 
 int unlink(const char* path)
