@@ -171,12 +171,12 @@ void dimensionEditorToolbox::setTextDesc(std::string text, int count)
                           .reach = tolerances().sensitivityOnCircle});
 }
 
-bool dimensionEditorToolbox::saveProject()
+Projects::SaveOutcome dimensionEditorToolbox::saveProject()
 {
     // Without the photo no elements are shown, and without readable elements none were read: saving either
     // would wipe out the stored ones.
     if (!photo_ || !project_.elementsReadable)
-        return false;
+        return Projects::SaveOutcome::Failed;
 
     project_.elements = elements();
     // Upright, at the photo's own size and without selection marks. They are drawn onto the photo itself
@@ -184,13 +184,12 @@ bool dimensionEditorToolbox::saveProject()
     Container marks;
     for (const DimensionElement& element : project_.elements)
         marks.add<ImDimObj>(element, 1);
-    bool saved = false;
+    auto outcome = Projects::SaveOutcome::Failed;
     whileDrawnOn(photo_, marks,
-                 [&](const Picture& annotated) { saved = Projects::save(project_, annotated); });
-    if (!saved)
-        return false;
-    after(100ms, [this] { report("CLOSE"); });
-    return true;
+                 [&](const Picture& annotated) { outcome = Projects::save(project_, annotated); });
+    if (outcome == Projects::SaveOutcome::Saved)
+        after(100ms, [this] { report("CLOSE"); });
+    return outcome;
 }
 
 void dimensionEditorToolbox::addElement(DimensionElement element)

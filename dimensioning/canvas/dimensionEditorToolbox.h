@@ -57,7 +57,7 @@ public:
     [[nodiscard]] bool hasReadableElements() const { return project_.elementsReadable; }
     /// Fails without the photo, and when the stored elements could not be read. What the canvas shows stays
     /// as it is either way.
-    [[nodiscard]] bool saveProject();
+    [[nodiscard]] Projects::SaveOutcome saveProject();
 
     /// The index of the selected element, or -1.
     int activeElement = -1;

@@ -142,14 +142,16 @@ void ImageDimensionsSimpleEditToolbox::save()
     saving_ = true;
     Main::showHourGlass();
     after(saveDelay, [this] {
-        if (canvas_.saveProject()) {
+        const auto outcome = canvas_.saveProject();
+        if (outcome == Projects::SaveOutcome::Saved) {
             changesMade = false;
             return;
         }
         saving_ = false;
         Projects::reportFailure(!canvas_.hasPhoto()              ? "ErrorSavingWithoutImage"
                                 : !canvas_.hasReadableElements() ? "ErrorSavingWithoutElements"
-                                                                 : "ErrorSavingProject");
+                                : outcome == Projects::SaveOutcome::TooManyMarks ? "ErrorSavingTooManyMarks"
+                                                                                 : "ErrorSavingProject");
     });
 }
 

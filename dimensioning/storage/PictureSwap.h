@@ -19,14 +19,22 @@ struct RowValues {
     friend bool operator==(const RowValues&, const RowValues&) = default;
 };
 
-/// Puts new pictures of a project in the place of its old ones, ahead of the write of its row, so that the
-/// pictures and the row change together as far as any interruption can tell.
+/// The mark of a row's values in the names of the pictures that are written for them.
+[[nodiscard]] std::string tagOf(const RowValues& row);
+
+/// What a picture's project holds now, as the start of the app reads it: the tag of its row, an empty text
+/// where there is no row, and nothing where it cannot be read.
+using RowTagOf = std::function<std::optional<std::string>(std::string_view pictureName)>;
+
+/// Changes the pictures of a project together with its row, so that whatever ends the app, a kill or a
+/// power cut, the next start finds either the old row and the old pictures or the new row and the new ones.
 ///
-/// Each new picture is first written under a name of its own, and each old one given a second name, which
-/// keeps it. A note beside them then tells what the row will hold, before the new pictures take their
-/// places. When the row has been written, the old pictures and the note go; when it has not, the old
-/// pictures come back. Should the app end on the way, by a kill or a power cut, `settleUnfinished`
-/// tells from the note and the row which of the two it was and ends the work the same way.
+/// The new pictures are written under names of their own, which bear the tag of the row to come, and their
+/// bytes and names reach the disk before the row is committed. Only once the row is on the disk do they take
+/// their places, the old pictures staying untouched until then. Where the app ends on the way, the start
+/// tells from the row what happened: a row that holds the tag's values means that the pictures of that tag
+/// go to their places, and any other that they go. So the write of the row is the one moment at which the
+/// work is done, and no name of the folder has to reach the disk after it.
 class PictureSwap {
 public:
     struct NewPicture {
@@ -34,48 +42,44 @@ public:
         const Bytes* bytes = nullptr;
     };
 
-    /// Whether the row holds those values: nothing when it cannot be read.
-    using RowCheck = std::function<std::optional<bool>(const RowValues&)>;
-
-    /// Ends every swap that the app left unfinished in the folder, the way that the rows tell, and deletes
-    /// what the swaps that never got as far as their note left. A swap whose row cannot be read is left
-    /// for later.
-    static void settleUnfinished(const std::string& folder, const RowCheck& rowHolds);
-
-    /// The pictures lie in that folder, which is where the note goes.
+    /// The pictures lie in that folder.
     PictureSwap(std::string folder, RowValues row, std::vector<NewPicture> pictures);
     PictureSwap(const PictureSwap&) = delete;
     PictureSwap& operator=(const PictureSwap&) = delete;
 
     [[nodiscard]] const RowValues& row() const { return row_; }
 
-    /// Puts the new pictures in place, on the disk, with the old ones kept; or fails, and then `undo`
-    /// must follow.
-    [[nodiscard]] bool put();
-    // Each of these tells whether it got to its end. One that did not leaves its note, if there is one, so
-    // that the next start of the app tries again.
+    /// Puts the new pictures on the disk under their own names, ahead of the write of the row. One that
+    /// fails deletes what it wrote.
+    [[nodiscard]] bool write();
+    /// Puts the new pictures in their places, once the row holds the new values on the disk. Where that
+    /// fails, the next start does it.
+    void finish();
+    /// Deletes the new pictures, once the row has surely kept its old values. Where the write of the row
+    /// failed in a way that leaves unsure what it holds, they stay for the start to settle.
+    void discard();
 
-    /// Once the row holds the new values.
-    [[nodiscard]] bool finish();
-    /// Brings the old pictures back, once the row has kept its old values.
-    [[nodiscard]] bool undo();
+    /// Gives the project's pictures names that take them out of their places, on the disk, ahead of the
+    /// delete of its row; or fails, and brings back those that it moved.
+    [[nodiscard]] static bool setAside(const std::string& folder, const std::vector<std::string>& pictures);
+    /// Once the row is gone.
+    static void deleteSetAside(const std::string& folder, const std::vector<std::string>& pictures);
+    /// Where the row stays.
+    static void bringBack(const std::string& folder, const std::vector<std::string>& pictures);
+
+    /// Ends every write and delete that the app left unfinished in the folder, the way that the rows tell.
+    /// The pictures of a row that cannot be read are left for a later start; the others are settled all the
+    /// same. No sync is needed: what a power cut takes back, the next start does again.
+    static void settleUnfinished(const std::string& folder, const RowTagOf& rowTagOf);
 
 private:
-    /// Ends the swap of that note, and gives the pictures whose new and old versions stay until a later
-    /// start; nothing for a note that cannot be read.
-    static std::optional<std::vector<std::string>>
-    settleNote(const std::string& folder, const std::string& name, const RowCheck& rowHolds);
-
     [[nodiscard]] std::string pathOf(std::string_view name) const;
-    [[nodiscard]] bool writeNew();
-    [[nodiscard]] bool keepOld();
+    [[nodiscard]] std::string newPathOf(const NewPicture& picture) const;
 
     std::string folder_;
     RowValues row_;
+    std::string tag_;
     std::vector<NewPicture> pictures_;
-    /// Which pictures were there before, as far as that has been looked at.
-    std::vector<std::optional<bool>> replaced_;
-    bool noted_ = false;
 };
 
 } // namespace tindrel

@@ -14,6 +14,9 @@
 #include "shell/store/SQLClass.h"
 #include "shell/store/SqlConnection.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace tindrel::Projects {
 namespace {
 
@@ -29,15 +32,31 @@ public:
     static PictureFile annotated(int id) { return PictureFile{"dim_complete_" + std::to_string(id)}; }
     static PictureFile thumbnail(int id) { return PictureFile{keyOf(id) + "_p"}; }
 
+    static std::vector<std::string> fileNamesOf(int id)
+    {
+        return {photo(id).fileName(), annotated(id).fileName(), thumbnail(id).fileName()};
+    }
+
+    /// The project of a picture's file name; nothing for a name that is not one of those above.
+    static std::optional<int> idOf(std::string_view fileName)
+    {
+        for (const auto& [before, after] :
+             {std::pair{"dim_complete_", ".jpg"}, {"dim_", "_p.jpg"}, {"dim_", ".jpg"}}) {
+            if (!fileName.starts_with(before) || !fileName.ends_with(after))
+                continue;
+            const std::string_view digits = fileName.substr(
+                std::strlen(before), fileName.size() - std::strlen(before) - std::strlen(after));
+            int id = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+            if (error == std::errc{} && end == digits.data() + digits.size() && !digits.empty() && id > 0)
+                return id;
+        }
+        return std::nullopt;
+    }
+
     [[nodiscard]] std::string fileName() const { return name_ + ".jpg"; }
     [[nodiscard]] std::string locator() const { return FileMan::dimImagePath(name_).value_or(""); }
     [[nodiscard]] bool exists() const { return !locator().empty(); }
-
-    void remove() const
-    {
-        if (!FileMan::appStorageFileDelete(fileName(), FileMan::MainDimensionsFolderName))
-            trace(concat("cannot delete ", name_));
-    }
 
 private:
     explicit PictureFile(std::string name) : name_(std::move(name)) {}
@@ -84,13 +103,44 @@ RowValues newRow(int id)
     return {.id = id, .description = "New project", .elements = "[]"};
 }
 
+RowValues valuesOf(const SqlRow& row)
+{
+    return {.id = row.integer("id"),
+            .description = row.text("description"),
+            .elements = row.text("elements"),
+            .rotate = row.integer("rotate")};
+}
+
+/// Whether the row holds those values; nothing when it cannot be read.
 std::optional<bool> rowHolds(const RowValues& values)
 {
     const SqlRow row = SQLClass::getSingleDimension(values.id);
     if (SQLClass::lastReadFailed())
         return std::nullopt;
-    return !row.empty() && row.text("description") == values.description &&
-           row.text("elements") == values.elements && row.integer("rotate") == values.rotate;
+    return !row.empty() && valuesOf(row) == values;
+}
+
+std::optional<std::string> rowTagOf(std::string_view pictureName)
+{
+    const auto id = PictureFile::idOf(pictureName);
+    if (!id)
+        return std::nullopt;
+    const SqlRow row = SQLClass::getSingleDimension(*id);
+    if (SQLClass::lastReadFailed())
+        return std::nullopt;
+    return row.empty() ? "" : tagOf(valuesOf(row));
+}
+
+/// Ends the swap the way its row was written: a commit that failed may still have reached the disk, when
+/// only its last sync failed, and then the row tells. Where the row cannot be read, the start settles.
+bool ended(PictureSwap& swap, bool committed)
+{
+    const auto holds = committed ? std::optional{true} : rowHolds(swap.row());
+    if (holds == true)
+        swap.finish();
+    else if (holds == false)
+        swap.discard();
+    return holds == true;
 }
 
 bool updateRow(const RowValues& row)
@@ -128,12 +178,6 @@ std::optional<int> insertRow(SqlConnection& writer)
     }
 }
 
-void deletePictures(int id)
-{
-    for (const auto& file : {PictureFile::photo(id), PictureFile::annotated(id), PictureFile::thumbnail(id)})
-        file.remove();
-}
-
 } // namespace
 
 std::string keyOf(int id)
@@ -169,7 +213,7 @@ std::optional<int> create(const Picture& photo)
     if (!encoded)
         return std::nullopt;
 
-    // The pictures are put in place inside the row's transaction, which its id names.
+    // The pictures reach the disk inside the row's transaction, which gives the id that names them.
     std::optional<PictureSwap> swap;
     const bool committed = SQLClass::doTransaction([&](SqlConnection& writer) {
         const auto id = insertRow(writer);
@@ -180,24 +224,20 @@ std::optional<int> create(const Picture& photo)
                          {PictureFile::photo(*id).fileName(), &encoded->picture},
                          {PictureFile::annotated(*id).fileName(), &encoded->picture},
                          {PictureFile::thumbnail(*id).fileName(), &encoded->thumbnail}});
-        return swap->put();
+        return swap->write();
     });
-    if (!committed) {
-        if (swap)
-            std::ignore = swap->undo();
+    if (!swap || !ended(*swap, committed))
         return std::nullopt;
-    }
-    std::ignore = swap->finish();
     const int id = swap->row().id;
     Main::imageCache[keyOf(id)] = encoded->thumbnailPixels;
     return id;
 }
 
-bool save(const Project& project, const Picture& annotated)
+SaveOutcome save(const Project& project, const Picture& annotated)
 {
     // An update of a row that is gone would succeed, and store nothing.
     if (SQLClass::getSingleDimension(project.id).empty())
-        return false;
+        return SaveOutcome::Failed;
 
     const RowValues row{.id = project.id,
                         .description = project.description,
@@ -205,33 +245,46 @@ bool save(const Project& project, const Picture& annotated)
                         .rotate = project.rotate};
     // Marks that the next read would take for damage are not stored in the place of readable ones.
     if (project.elements.size() > mostElements || row.elements.size() > mostElementBytes)
-        return false;
+        return SaveOutcome::TooManyMarks;
     const auto encoded = encode(annotated, annotatedQuality, annotatedThumbnailQuality);
     if (!encoded)
-        return false;
+        return SaveOutcome::Failed;
     PictureSwap swap(picturesFolder(), row,
                      {{PictureFile::annotated(project.id).fileName(), &encoded->picture},
                       {PictureFile::thumbnail(project.id).fileName(), &encoded->thumbnail}});
-    if (!swap.put() || !updateRow(row)) {
-        std::ignore = swap.undo();
-        return false;
-    }
-    std::ignore = swap.finish();
+    if (!swap.write())
+        return SaveOutcome::Failed;
+    if (!ended(swap, updateRow(row)))
+        return SaveOutcome::Failed;
     Main::imageCache[keyOf(project.id)] = encoded->thumbnailPixels;
-    return true;
+    return SaveOutcome::Saved;
 }
 
 void settleUnfinishedWrites()
 {
-    PictureSwap::settleUnfinished(picturesFolder(), rowHolds);
+    PictureSwap::settleUnfinished(picturesFolder(), rowTagOf);
 }
 
 bool remove(int id)
 {
-    if (!deleteRow(id))
+    const auto rowIsThere = [&]() -> std::optional<bool> {
+        const bool there = !SQLClass::getSingleDimension(id).empty();
+        return SQLClass::lastReadFailed() ? std::nullopt : std::optional{there};
+    };
+    if (!SQLClass::canSave() || !rowIsThere())
         return false;
-    deletePictures(id);
-    return true;
+    // The pictures leave their places first, so that a delete that does not reach the disk can bring them
+    // back, and one that does cannot leave them without their row.
+    const std::vector<std::string> pictures = PictureFile::fileNamesOf(id);
+    if (!PictureSwap::setAside(picturesFolder(), pictures))
+        return false;
+    // As with a save, a delete that failed may still have reached the disk.
+    const bool deleted = deleteRow(id) || rowIsThere() == false;
+    if (deleted)
+        PictureSwap::deleteSetAside(picturesFolder(), pictures);
+    else if (rowIsThere() == true)
+        PictureSwap::bringBack(picturesFolder(), pictures);
+    return deleted;
 }
 
 void reportFailure(std::string_view phrase)

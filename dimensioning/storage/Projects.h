@@ -37,10 +37,17 @@ std::string annotatedPictureOf(int id);
 /// Makes a project of the photo and gives its id. One that fails leaves no row and no file.
 [[nodiscard]] std::optional<int> create(const Picture& photo);
 
-/// A save that fails leaves the project as it was.
-[[nodiscard]] bool save(const Project& project, const Picture& annotated);
+enum class SaveOutcome {
+    Saved,
+    Failed,
+    /// More marks than the next read would take: the project is not saved.
+    TooManyMarks,
+};
 
-/// The pictures go only once the row has gone.
+/// A save that fails leaves the project as it was.
+[[nodiscard]] SaveOutcome save(const Project& project, const Picture& annotated);
+
+/// Deletes the row and the pictures together. One that fails leaves the project as it was.
 [[nodiscard]] bool remove(int id);
 
 /// Ends the imports and saves that the app was in the middle of when it last ended, each the way that its

@@ -2,14 +2,18 @@
 
 #include "runtime/qt/Conversions.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
+#include <random>
 
 namespace tindrel {
 namespace {
@@ -17,8 +21,14 @@ namespace {
 constexpr std::string_view fileScheme = "file:///";
 constexpr std::string_view appScheme = "app:/";
 
-/// What `writeFile` writes before the file takes its name.
-constexpr std::string_view unfinishedSuffix = ".part";
+/// The name under which `writeFile` writes, before the file takes its own: this prefix and a random tail.
+/// It is opened only where no file has that name, so that no file of the user's is ever overwritten, and
+/// the start of the app deletes only names of just this form.
+constexpr std::string_view scratchPrefix = ".tindrel-scratch-";
+constexpr std::string_view scratchLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t scratchTailLength = 10;
+/// As many as the kernel follows.
+constexpr int mostLinksFollowed = 40;
 
 /// Calls again what a signal cut short.
 template <std::invocable Call>
@@ -44,15 +54,35 @@ bool writeAll(int file, std::string_view bytes)
 
 /// Writes the bytes and waits until the disk holds them. A full disk may tell of itself only at the sync,
 /// and a failing one only at the close.
-bool writeDurably(const std::string& path, std::string_view bytes)
+bool writeDurably(int file, std::string_view bytes)
 {
-    const int file =
-        uninterrupted([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
-    if (file < 0)
-        return false;
     const bool written = writeAll(file, bytes) && uninterrupted([&] { return ::fdatasync(file); }) == 0;
     // A close that a signal cuts short has closed all the same, so it is not called again.
     return ::close(file) == 0 && written;
+}
+
+bool isScratchName(std::string_view name)
+{
+    return name.starts_with(scratchPrefix) && name.size() == scratchPrefix.size() + scratchTailLength &&
+           name.find_first_not_of(scratchLetters, scratchPrefix.size()) == std::string_view::npos;
+}
+
+/// Opens a new file under a scratch name in the folder, and gives the descriptor and the path.
+std::pair<int, std::string> openScratch(const std::string& folder)
+{
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, scratchLetters.size() - 1);
+    int file = -1;
+    std::string path;
+    // Another name is tried only where one is taken, which a second copy of the app could do.
+    for (int attempt = 0; attempt < 100 && file < 0 && (attempt == 0 || errno == EEXIST); ++attempt) {
+        path = std::string{folder}.append("/").append(scratchPrefix);
+        for (std::size_t i = 0; i < scratchTailLength; ++i)
+            path += scratchLetters[letter(random)];
+        file = uninterrupted(
+            [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+    }
+    return {file, path};
 }
 
 std::string folderOf(std::string_view path)
@@ -60,6 +90,36 @@ std::string folderOf(std::string_view path)
     const auto slash = path.rfind('/');
     return slash == std::string_view::npos ? "."
                                            : std::string{path.substr(0, std::max<std::size_t>(slash, 1))};
+}
+
+/// The file that a symbolic link leads to, through any links that follow; the path itself where it is no
+/// link, or is none that can be read. A link may lead to a file that is not there yet.
+std::string followLinks(std::string path)
+{
+    for (int links = 0; links < mostLinksFollowed; ++links) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            break;
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+            break;
+        const std::string_view leadsTo(target.data(), static_cast<std::size_t>(length));
+        path = leadsTo.starts_with('/') ? std::string{leadsTo} : folderOf(path).append("/").append(leadsTo);
+    }
+    return path;
+}
+
+/// Gives the new file the mode and the owners of the one that it replaces. A filesystem without modes, or a
+/// user who may not give a file away, keeps what it has, and the file is written all the same.
+void takeOverAccess(int file, const std::string& replaced)
+{
+    struct stat status {};
+    if (::stat(replaced.c_str(), &status) != 0)
+        return;
+    std::ignore = ::fchown(file, status.st_uid, status.st_gid);
+    // After the owners, which may clear the set-user-id bits.
+    std::ignore = ::fchmod(file, status.st_mode & 07777);
 }
 
 } // namespace
@@ -95,16 +155,42 @@ Connection loadFile(Owner& owner, std::string locator, std::function<void(std::o
 
 bool writeFile(std::string_view path, std::string_view bytes)
 {
-    const std::string unfinished = std::string{path}.append(unfinishedSuffix);
-    if (writeDurably(unfinished, bytes) && renameFile(unfinished, path))
-        return syncFolder(folderOf(path));
-    ::unlink(unfinished.c_str());
+    const std::string target = followLinks(std::string{path});
+    const std::string folder = folderOf(target);
+    const auto [file, scratch] = openScratch(folder);
+    if (file < 0)
+        return false;
+    takeOverAccess(file, target);
+    if (writeDurably(file, bytes) && renameFile(scratch, target))
+        return syncFolder(folder);
+    ::unlink(scratch.c_str());
     return false;
+}
+
+bool writeNewFile(std::string_view path, std::string_view bytes)
+{
+    const int file = uninterrupted(
+        [&] { return ::open(std::string{path}.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    return file >= 0 && writeDurably(file, bytes);
+}
+
+std::string fingerprintOf(std::string_view bytes)
+{
+    constexpr qsizetype length = 16;
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView(bytes.data(), std::ssize(bytes)), QCryptographicHash::Sha256);
+    return digest.first(length).toHex().toStdString();
 }
 
 bool isFile(std::string_view path)
 {
     return QFileInfo(toQt(path)).isFile();
+}
+
+bool isFree(std::string_view path)
+{
+    struct stat status {};
+    return ::lstat(std::string{path}.c_str(), &status) != 0 ? errno == ENOENT : !S_ISDIR(status.st_mode);
 }
 
 bool deleteFile(std::string_view path)
@@ -115,11 +201,6 @@ bool deleteFile(std::string_view path)
 bool deleteFileIfThere(std::string_view path)
 {
     return !isFile(path) || deleteFile(path);
-}
-
-bool linkFile(std::string_view path, std::string_view secondPath)
-{
-    return ::link(std::string{path}.c_str(), std::string{secondPath}.c_str()) == 0;
 }
 
 bool renameFile(std::string_view path, std::string_view newPath)
@@ -152,7 +233,7 @@ std::vector<std::string> filesIn(std::string_view folder)
 void removeUnfinishedWrites(std::string_view folder)
 {
     for (const std::string& name : filesIn(folder)) {
-        if (name.ends_with(unfinishedSuffix))
+        if (isScratchName(name))
             ::unlink(std::string{folder}.append("/").append(name).c_str());
     }
 }

@@ -24,19 +24,28 @@ Connection loadFile(Owner& owner, std::string locator, std::function<void(std::o
 
 // These take native paths.
 
-/// Writes the file beside its place and renames it over that, so that whatever happens, the place holds
-/// either all of the old file or all of the new one. True only once the new one is on the disk, its name in
-/// the folder too, so that not even a power cut can take it back.
+/// Writes the file under a scratch name beside its place and renames it over that, so that whatever
+/// happens, the place holds either all of the old file or all of the new one. True only once the new one is
+/// on the disk, its name in the folder too, so that not even a power cut can take it back. A symbolic link
+/// is followed, and stays; the file that it leads to gets the bytes. A file that is replaced hands on its
+/// mode and, where that can be done, its owners.
 [[nodiscard]] bool writeFile(std::string_view path, std::string_view bytes);
+
+/// Writes a file of the app's own, under that name at once, and waits until the disk holds its bytes, but
+/// not its name: that waits for a sync of the folder.
+[[nodiscard]] bool writeNewFile(std::string_view path, std::string_view bytes);
+
+/// A short text of hexadecimal digits that stands for the bytes: two texts that differ get two others.
+[[nodiscard]] std::string fingerprintOf(std::string_view bytes);
 
 /// Whether a file, not a folder, is there.
 [[nodiscard]] bool isFile(std::string_view path);
+/// Whether a file can take that name by a rename: none is there, or a file.
+[[nodiscard]] bool isFree(std::string_view path);
 [[nodiscard]] bool deleteFile(std::string_view path);
 /// True when no file is there afterwards. A folder of that name is left alone.
 [[nodiscard]] bool deleteFileIfThere(std::string_view path);
 
-/// Gives a file a second name, which keeps its bytes when the first name is given to another file.
-[[nodiscard]] bool linkFile(std::string_view path, std::string_view secondPath);
 /// Moves a file to a new name in the same folder, in place of a file of that name.
 [[nodiscard]] bool renameFile(std::string_view path, std::string_view newPath);
 /// Puts the folder's names on the disk: a rename, a link or a delete may be lost in a power cut until then.
@@ -44,7 +53,7 @@ Connection loadFile(Owner& owner, std::string locator, std::function<void(std::o
 
 /// The names of the files in the folder; none when it cannot be read.
 [[nodiscard]] std::vector<std::string> filesIn(std::string_view folder);
-/// Deletes what `writeFile` left in the folder when the app ended in the middle of a write.
+/// Deletes what `writeFile` left in the folder when the app ended in the middle of a write, and nothing else.
 void removeUnfinishedWrites(std::string_view folder);
 
 /// Makes the folder and those above it, as far as they are missing.

@@ -13,14 +13,37 @@ using Mode = SqlConnection::Mode;
 
 struct Store {
     std::string path = host().info().storageFolder + "/plorvextoolbox.db";
-    SqlConnection reader;
+    /// Open for writing as long as the database is sound, and only for reading otherwise.
+    SqlConnection connection;
     bool sound = false;
     bool lastReadFailed = false;
 };
 
+/// A commit is on the disk once it returns: the journal stays and is voided, synced, as the commit's
+/// last step, so that no name in the folder has to reach the disk for it, as a deleted journal's would.
+bool makeCommitsDurable(SqlConnection& connection)
+{
+    const auto mode = connection.run({"PRAGMA journal_mode=PERSIST"});
+    return mode && !mode->empty() && mode->front().text("journal_mode") == "persist" &&
+           connection.run({"PRAGMA synchronous=FULL"});
+}
+
 Store& store()
 {
     return resident<Store>();
+}
+
+/// The connection, on whatever file has the database's name now. A file that another program put in the
+/// place of the database, such as a backup put back, is opened anew, as it would be at the next start.
+SqlConnection& connection()
+{
+    SqlConnection& connection = store().connection;
+    if (connection.hasMoved()) {
+        connection = {store().path, store().sound ? Mode::Write : Mode::Read};
+        if (store().sound)
+            std::ignore = makeCommitsDurable(connection);
+    }
+    return connection;
 }
 
 /// Runs `work` in a transaction, which is committed if `work` says so.
@@ -35,12 +58,12 @@ bool write(Work work)
 {
     if (!store().sound)
         return false;
-
-    store().reader = {};
-    SqlConnection writer(store().path, Mode::Write);
+    SqlConnection& writer = connection();
     const bool committed = transact(writer, work);
-    writer = {};
-    store().reader = {store().path, Mode::Read};
+    // A failure that did not end the transaction by itself leaves it open. One that ended it in the middle
+    // of the commit leaves the journal hot, and the next read puts back what it holds.
+    if (!committed && writer.inTransaction())
+        std::ignore = writer.run({"ROLLBACK"});
     return committed;
 }
 
@@ -89,12 +112,13 @@ bool complete(SqlConnection& connection)
 
 void sqlinit()
 {
-    SqlConnection connection(store().path, Mode::Create);
-    store().sound = isIntact(connection) && complete(connection);
+    SqlConnection& connection = store().connection;
+    connection = {store().path, Mode::Create};
+    store().sound = isIntact(connection) && makeCommitsDurable(connection) && complete(connection);
     if (store().sound)
         std::ignore = connection.run({"VACUUM"}); // a file that stays large is no obstacle
-    connection = {};
-    store().reader = {store().path, Mode::Read};
+    else
+        connection = {store().path, Mode::Read};
 }
 
 bool canSave()
@@ -104,7 +128,7 @@ bool canSave()
 
 SqlRows getAllResults(std::string sql, std::vector<SqlValue> values)
 {
-    auto rows = store().reader.run({std::move(sql), std::move(values)});
+    auto rows = connection().read({std::move(sql), std::move(values)});
     store().lastReadFailed = !rows;
     return std::move(rows).value_or(SqlRows{});
 }

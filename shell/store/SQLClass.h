@@ -10,8 +10,8 @@ namespace tindrel {
 class SqlConnection;
 }
 
-/// The app's one database. Between writes it is open read-only; each write is a transaction of its own.
-/// A read that fails gives no rows.
+/// The app's one database, on one connection that stays open. Each write is a transaction of its own, on
+/// the disk when it returns. A read that fails gives no rows.
 namespace tindrel::SQLClass {
 
 /// Opens the database, creates what it lacks and compacts it. One that cannot be opened or is damaged is

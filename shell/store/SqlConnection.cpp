@@ -80,13 +80,32 @@ SqlConnection::SqlConnection(const std::string& path, Mode mode)
 
 std::optional<SqlRows> SqlConnection::run(const SqlCompleteStatement& statement)
 {
+    return run(statement, false);
+}
+
+std::optional<SqlRows> SqlConnection::read(const SqlCompleteStatement& statement)
+{
+    return run(statement, true);
+}
+
+bool SqlConnection::hasMoved() const
+{
+    int moved = 0;
+    return database_ &&
+           sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
+}
+
+std::optional<SqlRows> SqlConnection::run(const SqlCompleteStatement& statement, bool onlyReading)
+{
     if (!database_)
         return std::nullopt;
 
     sqlite3_stmt* handle = nullptr;
     sqlite3_prepare_v2(database_.get(), statement.sqlText.c_str(), -1, &handle, nullptr);
     const Statement prepared(handle, sqlite3_finalize);
-    auto rows = prepared ? execute(prepared.get(), statement.sqlParams) : std::nullopt;
+    const bool allowed = prepared && (!onlyReading || sqlite3_stmt_readonly(prepared.get()) != 0);
+    auto rows = allowed ? execute(prepared.get(), statement.sqlParams) : std::nullopt;
     if (!rows) {
         trace("SQL:" + statement.sqlText);
         trace(concat("Error message:", sqlite3_errstr(sqlite3_extended_errcode(database_.get()))));

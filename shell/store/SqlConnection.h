@@ -20,6 +20,12 @@ public:
 
     /// The statement's rows; nothing when it fails, which goes to the debug trace.
     [[nodiscard]] std::optional<SqlRows> run(const SqlCompleteStatement& statement);
+    /// Runs only a statement that changes nothing, and fails any other.
+    [[nodiscard]] std::optional<SqlRows> read(const SqlCompleteStatement& statement);
+
+    /// Whether the file that it has open no longer has its name, as when another program has put a file
+    /// in its place.
+    [[nodiscard]] bool hasMoved() const;
 
     /// Some failures, such as a full disk, end the transaction in which they happen.
     [[nodiscard]] bool inTransaction() const;
@@ -31,6 +37,8 @@ private:
     struct Closer {
         void operator()(sqlite3* database) const;
     };
+
+    [[nodiscard]] std::optional<SqlRows> run(const SqlCompleteStatement& statement, bool onlyReading);
 
     std::unique_ptr<sqlite3, Closer> database_;
 };

@@ -282,7 +282,7 @@ TEST_F(Saving, WritesNoMoreMarksThanItCanReadBack)
     ASSERT_EQ(storedElements().size(), mostElements);
     press("lineTool");
     draw({{100, 500}, {800, 500}});
-    expectFailedSave("ErrorSavingProject");
+    expectFailedSave("ErrorSavingTooManyMarks");
     EXPECT_THAT(sql("select elements from ImageDimensions"), ElementsAre(most));
 }
 

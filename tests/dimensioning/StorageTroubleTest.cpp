@@ -1,3 +1,4 @@
+#include "dimensioning/storage/PictureSwap.h"
 #include "runtime/files/Files.h"
 #include "shell/Lang/Lang.h"
 #include "shell/Utils/Texts.h"
@@ -209,28 +210,52 @@ TEST_F(StorageTrouble, ACutOffPhotoCostsNeitherTheMarksNorTheAnnotatedPicture)
     EXPECT_THAT(storedFiles(), testing::IsEmpty());
 }
 
-TEST_F(StorageTrouble, WhatAWriteLeftWithoutANoteGoesAtTheStartAndADamagedNoteStays)
+/// What an import, a save or a delete leaves when it is cut short is settled at the next start, each picture
+/// the way that the row of its project tells; and no leftover stands in the way of a save.
+TEST_F(StorageTrouble, WhatAnUnfinishedWriteLeftIsSettledAtTheStartAndBlocksNothing)
 {
     const auto leave = [&](std::string_view name, std::string_view bytes) {
         ASSERT_TRUE(writeFile(pathOf(concat("storage/dimensions/", name)), bytes));
     };
-    leave("dim_complete_1.jpg.new", "half a picture");
-    leave("dim_1_p.jpg.old", files_.at("dim_1_p.jpg"));
-    leave("dim_1.underway.part", "half a note");
-    ASSERT_TRUE(writeFile(pathOf("documents/PlorvexToolbox/temp.part"), "half a photo"));
-    restart();
-    EXPECT_TRUE(storedFiles() == files_);
-    EXPECT_FALSE(isFile(pathOf("documents/PlorvexToolbox/temp.part")));
+    const std::string stored = tagOf({.id = 1,
+                                      .description = sql("select description from ImageDimensions").at(0),
+                                      .elements = sql("select elements from ImageDimensions").at(0)});
+    const std::string other = tagOf({.id = 1, .description = "another", .elements = "[]"});
+    ASSERT_TRUE(deleteFile(pathOf("storage/dimensions/dim_1_p.jpg")));
 
-    // Without a note that can be read, nobody can tell which pictures are new.
-    leave("dim_1.underway", "id 1\nrot");
-    leave("dim_complete_1.jpg.old", "the picture before");
-    auto damaged = files_;
-    damaged["dim_1.underway"] = "id 1\nrot";
-    damaged["dim_complete_1.jpg.old"] = "the picture before";
+    // The row holds the values of the first, which is put in its place; the second is of a write that never
+    // reached its row. The set-aside thumbnail has a free place to go back to, the set-aside photo does not.
+    leave(concat("dim_complete_1.jpg.", stored, ".new"), "the new annotated picture");
+    leave(concat("dim_complete_1.jpg.", other, ".new"), "a picture of a write that failed");
+    leave("dim_1_p.jpg.gone", files_.at("dim_1_p.jpg"));
+    leave("dim_1.jpg.gone", "an older photo");
+    // Project 2 has no row: whatever was to be its pictures goes.
+    leave(concat("dim_2.jpg.", other, ".new"), "a photo of an import that failed");
+    leave("dim_complete_2.jpg.gone", "a picture of a project deleted");
+    // Only scratch names of the app's own go from the documents: a file of the user's stays.
+    ASSERT_TRUE(writeFile(pathOf("documents/PlorvexToolbox/.tindrel-scratch-aB3dE6gH9j"), "half a photo"));
+    ASSERT_TRUE(writeFile(pathOf("documents/PlorvexToolbox/temp.part"), "the user's"));
+    ASSERT_TRUE(writeFile(pathOf("documents/PlorvexToolbox/.tindrel-scratch-mine"), "the user's too"));
     restart();
-    EXPECT_TRUE(storedFiles() == damaged);
+
+    auto settled = files_;
+    settled["dim_complete_1.jpg"] = "the new annotated picture";
+    EXPECT_TRUE(storedFiles() == settled);
     EXPECT_EQ(rows(), rows_);
+    for (const std::string_view name : {".tindrel-scratch-aB3dE6gH9j", "temp.part", ".tindrel-scratch-mine"})
+        EXPECT_EQ(isFile(pathOf(concat("documents/PlorvexToolbox/", name))), !name.ends_with("9j")) << name;
+
+    // Leftovers that come after the start, of every kind and of the very save to come, do not stop it.
+    leave(concat("dim_complete_1.jpg.", other, ".new"), "a picture of a write that failed");
+    leave("dim_complete_1.jpg.gone", "an older picture");
+    ASSERT_TRUE(makeFolder(pathOf("storage/dimensions/dim_1_p.jpg.gone")));
+    openList();
+    press("pen");
+    drawALine();
+    const auto drawn = storedElements().size() + 1;
+    save();
+    EXPECT_FALSE(inEditor());
+    EXPECT_EQ(storedElements().size(), drawn);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace tindrel {
@@ -31,14 +32,18 @@ void Operations::SetUp()
     const std::string list = concat("wait 2101\ntap-text ", getLang("Dimensioning"), "\n");
     const std::string importing =
         concat(list, "tap-text ", getLang("AddNewDimensioningProject"), "\nwait 500\ntap-name library\n");
+    const std::string chooser = concat("tap-text ", getLang("AddNewDimensioningProject"), "\nwait 500\n");
     const auto saving = [&](std::string_view drag) {
         return concat(list, "tap-name dim_1\nwait 100\ntap-name lineTool\nwait 400\ndrag ", drag,
                       " 50\ntap-name lineToolCheck\nwait 400\n");
     };
     const std::string save = "tap-name checkTool\nwait 500\n";
+    const std::string remove =
+        concat("tap-name trashcan\nwait 100\ntap-text ", getLang("Yes"), "\nwait 500\n");
     closeMessage_ = concat("tap-text ", getLang("OK"), "\n");
     const std::string failedImport = getLang("ErrorImportingImage");
     const std::string failedSave = getLang("ErrorSavingProject");
+    const std::string failedDelete = getLang("ErrorDeletingProject");
     switchOff();
 
     const std::string fresh = pathOf("runs/fresh");
@@ -48,7 +53,9 @@ void Operations::SetUp()
                                     .start = fresh,
                                     .setUp = importing,
                                     .work = concat("pick ", photo, "\nwait 500\n"),
-                                    .failure = failedImport}));
+                                    .failure = failedImport,
+                                    .back = chooser,
+                                    .begin = "tap-name library\n"}));
     for (const auto& [name, drag] :
          {std::pair{"first save", "100 300 400 400"}, {"second save", "120 560 420 480"}}) {
         operations_.push_back(prepared({.name = name,
@@ -57,6 +64,16 @@ void Operations::SetUp()
                                         .work = save,
                                         .failure = failedSave}));
     }
+    operations_.push_back(prepared({.name = "delete",
+                                    .start = runFolder(operations_.back(), 0),
+                                    .setUp = list,
+                                    .work = remove,
+                                    .failure = failedDelete}));
+}
+
+const Operation& Operations::operation(std::string_view name) const
+{
+    return *std::ranges::find(operations_, name, &Operation::name);
 }
 
 Operation Operations::prepared(Operation operation)
@@ -83,6 +100,17 @@ SimulatorRun::Ending Operations::run(const Operation& operation, const std::stri
 {
     copyData(operation.start, folder);
     return runAgain(operation, folder, faults, more, after);
+}
+
+bool Operations::tryAgain(const Operation& operation, SimulatorRun& simulator) const
+{
+    if (!simulator.commands(closeMessage_))
+        return false;
+    // An import that failed as the photo arrived leaves the chooser of photos open.
+    const bool onIt = operation.begin.empty() || simulator.command("look").value_or("").find(
+                                                     "\"name\":\"library\"") != std::string::npos;
+    return (onIt || simulator.commands(operation.back)) && simulator.commands(operation.begin) &&
+           simulator.commands(operation.work);
 }
 
 SimulatorRun::Ending Operations::runAgain(const Operation& operation, const std::string& folder,
@@ -126,6 +154,27 @@ void Operations::startAndQuit(const std::string& folder)
     SimulatorRun simulator(folder);
     EXPECT_TRUE(simulator.commands("wait 2101"));
     EXPECT_EQ(simulator.end().signal, 0);
+}
+
+std::string stateAtOnce(const Operation& operation, StoredProject stored)
+{
+    stored.strays.clear();
+    if (!stored.databaseIntact) {
+        stored.databaseIntact = true;
+        stored.elements = operation.before.elements;
+    }
+    return stateOf(operation, stored);
+}
+
+std::string callHit(const std::string& log, long number)
+{
+    std::istringstream lines(log);
+    const std::string start = concat(std::to_string(number), " ");
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(start))
+            return line;
+    }
+    return concat("no call ", std::to_string(number), " in the log");
 }
 
 std::string stateOf(const Operation& operation, const StoredProject& stored)

@@ -7,8 +7,8 @@
 
 namespace tindrel {
 
-/// An import or a save, as a person makes it in tindrel-sim, from a data folder that holds what was stored
-/// before it.
+/// An import, a save or a delete, as a person makes it in tindrel-sim, from a data folder that holds what
+/// was stored before it.
 struct Operation {
     std::string name;
     /// The data folder that it starts from, which stays as it is.
@@ -19,6 +19,10 @@ struct Operation {
     std::string work;
     /// The message with which it tells of a failure.
     std::string failure;
+    /// The commands that bring back the screen on which the work begins, from the one that shows the message.
+    std::string back;
+    /// The commands that begin the work on that screen, where it does not begin at once.
+    std::string begin;
     /// What is stored before, and after a run without faults.
     StoredProject before;
     StoredProject after;
@@ -35,14 +39,25 @@ struct AfterWork {
 /// differs.
 std::string stateOf(const Operation& operation, const StoredProject& stored);
 
-/// Runs imports and saves in processes of their own, with faults dealt to them from outside, and looks at
-/// what they leave. It prepares an import into an empty app, the first save of the project that it makes,
-/// and a second save.
+/// What the editor, the list and the share sheet would show at once, before the app starts again: the row and
+/// the pictures. What else a failed write leaves, the next start deletes. A commit that failed may leave its
+/// journal for the next writer to roll back, and until then the database does not read: the row then counts
+/// as what the journal brings back, the old one.
+std::string stateAtOnce(const Operation& operation, StoredProject stored);
+
+/// The line of the fault library's log that tells of the call that it failed or ended the program at.
+std::string callHit(const std::string& log, long number);
+
+/// Runs imports, saves and deletes in processes of their own, with faults dealt to them from outside, and
+/// looks at what they leave. It prepares an import into an empty app, the first save of the project that it
+/// makes, a second save, and the delete of the project.
 class Operations : public AppTest {
 protected:
     void SetUp() override;
 
     [[nodiscard]] const std::vector<Operation>& operations() const { return operations_; }
+    /// The operation of that name: "import", "first save", "second save" or "delete".
+    [[nodiscard]] const Operation& operation(std::string_view name) const;
     /// The command that closes a message.
     [[nodiscard]] const std::string& closeMessage() const { return closeMessage_; }
     /// A data folder for one run.
@@ -51,6 +66,8 @@ protected:
     /// Copies the operation's start into the folder and runs the operation there, followed by `more`.
     SimulatorRun::Ending run(const Operation& operation, const std::string& folder, const Faults& faults,
                              std::string_view more = "", AfterWork* after = nullptr);
+    /// Closes the message of a failure and tries again, from whichever screen the failure left.
+    bool tryAgain(const Operation& operation, SimulatorRun& simulator) const;
     /// Runs the operation again on what the folder holds now.
     SimulatorRun::Ending runAgain(const Operation& operation, const std::string& folder, const Faults& faults,
                                   std::string_view more = "", AfterWork* after = nullptr);

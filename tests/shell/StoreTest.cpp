@@ -118,7 +118,7 @@ TEST_F(Store, AWriteThatFailsSaysSo)
     EXPECT_THAT(sql("select * from Calculations"), ElementsAre("1|a'; --", "2|c"));
 
     SQLClass::getAllResults("delete from Calculations");
-    EXPECT_TRUE(SQLClass::lastReadFailed()) << "between writes the connection is read-only";
+    EXPECT_TRUE(SQLClass::lastReadFailed()) << "a read changes nothing";
     EXPECT_TRUE(SQLClass::getSingleDimension(1).empty());
     EXPECT_FALSE(SQLClass::lastReadFailed());
 

@@ -131,6 +131,12 @@ void SimulatorRun::startCounting()
     kill(process_, SIGUSR1);
 }
 
+void SimulatorRun::stopCounting()
+{
+    // Telling the counts ends the counting.
+    tellCounts();
+}
+
 void SimulatorRun::tellCounts()
 {
     kill(process_, SIGUSR2);

@@ -38,6 +38,8 @@ public:
     void startCounting();
     /// Writes what the library has counted into the file `COUNTS` of its faults.
     void tellCounts();
+    /// From here on the library counts nothing and fails nothing, as a disk that has room again.
+    void stopCounting();
 
     struct Ending {
         bool hung = false;

@@ -1,0 +1,206 @@
+#include "shell/Utils/Texts.h"
+#include "tests/robustness/Operations.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <sstream>
+
+namespace tindrel {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
+
+/// A call of the disk or the kernel that fails, on every file whose path holds the text ("$": ends in it).
+struct DiskFault {
+    std::string_view call;
+    std::string_view file;
+    int error = EIO;
+    /// The operations that make the call, by their names.
+    std::string_view in;
+    /// Whether the work is done all the same: because the call comes after its row is on the disk, and what
+    /// it was to do the next start does; or because no write makes the call.
+    bool doneAnyway = false;
+};
+
+constexpr std::string_view writes = "import first save second save";
+constexpr std::string_view all = "import first save second save delete";
+
+constexpr DiskFault diskFaults[] = {
+    {"open", "dim_complete_1.jpg.", ENOSPC, writes},
+    {"write", "_p.jpg.", ENOSPC, writes},
+    {"fsync", "dim_complete_1.jpg.", EIO, writes},
+    {"fsync", "_p.jpg.", EIO, writes},
+    {"close", "dim_complete_1.jpg.", EIO, writes},
+    {"fsync", "storage/dimensions$", EIO, all},
+    {"write", "plorvextoolbox.db-journal", ENOSPC, all},
+    {"fsync", "plorvextoolbox.db-journal", EIO, all},
+    {"write", "plorvextoolbox.db$", ENOSPC, all},
+    {"fsync", "plorvextoolbox.db$", EIO, all},
+    {"rename", "dim_complete_1.jpg.", EIO, writes, true},
+    {"rename", "_p.jpg.", EIO, writes, true},
+    {"rename", "dim_1.jpg", EIO, "delete"},
+    {"rename", "_p.jpg", EIO, "delete"},
+    {"unlink", "dim_1.jpg.gone", EIO, "delete", true},
+    {"unlink", "_p.jpg.gone", EIO, "delete", true},
+    // A filesystem without hard links.
+    {"link", "/", EPERM, all, true},
+    {"link", "/", EOPNOTSUPP, all, true},
+};
+
+void PrintTo(const DiskFault& fault, std::ostream* out)
+{
+    *out << fault.call << " " << fault.file;
+}
+
+std::vector<std::tuple<std::string_view, DiskFault>> faultsOfEachOperation()
+{
+    std::vector<std::tuple<std::string_view, DiskFault>> rows;
+    for (const std::string_view name : {"import", "first save", "second save", "delete"}) {
+        for (const DiskFault& fault : diskFaults) {
+            if (fault.in.find(name) != std::string_view::npos)
+                rows.emplace_back(name, fault);
+        }
+    }
+    return rows;
+}
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<std::string_view, DiskFault>>& row)
+{
+    const auto& [operation, fault] = row.param;
+    std::string name = concat(operation, "_", fault.call, "_", fault.file, "_", std::to_string(fault.error));
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+class DiskFaults : public Operations,
+                   public testing::WithParamInterface<std::tuple<std::string_view, DiskFault>> {};
+
+/// Every call that the disk or the kernel can fail before the row is written makes a failed import, save or
+/// delete: the user is told, and all that is stored stays as it was, also after the next start. Then it
+/// works when tried again. A call that fails after the row is on the disk fails nothing: the next start ends
+/// what it was to do.
+TEST_P(DiskFaults, FailTheWorkBeforeItsRowIsWrittenAndNothingAfter)
+{
+    const auto& [name, fault] = GetParam();
+    const Operation& operation = this->operation(name);
+    const std::string folder = runFolder(operation, 1);
+    AfterWork after;
+    const auto ending =
+        run(operation, folder,
+            {{"FAIL", concat(fault.call, ":", fault.file, ":", std::to_string(fault.error))}}, "", &after);
+    EXPECT_EQ(ending.signal, 0);
+    startAndQuit(folder);
+    const std::string state = stateOf(operation, storedProject(folder));
+    if (fault.doneAnyway) {
+        EXPECT_THAT(after.seen, Not(HasSubstr(operation.failure)));
+        EXPECT_EQ(state, "new");
+        return;
+    }
+    EXPECT_THAT(after.seen, HasSubstr(operation.failure)) << std::strerror(fault.error);
+    // What is listed and shared is the old at once, and not only once the app has started again. Where a
+    // delete cannot even read back whether its row is gone, the pictures wait, set aside, for the start to
+    // tell; the project cannot be listed meanwhile.
+    if (after.stored.databaseIntact || name != "delete") {
+        EXPECT_EQ(stateAtOnce(operation, after.stored), "old");
+    }
+    EXPECT_EQ(state, "old");
+    runAgain(operation, folder, {});
+    EXPECT_EQ(stateOf(operation, storedProject(folder)), "new");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, DiskFaults, testing::ValuesIn(faultsOfEachOperation()), nameOf);
+
+/// The disk runs full at one write or sync after another, as it would on a phone, until there is room
+/// again. The user is told, or the work is done; and either way, once there is room, trying again in the
+/// same run works, with nothing in the way that the failure left.
+class DiskRunningFull : public Operations, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(DiskRunningFull, AtEachWriteAndSyncFailsCleanlyAndARetryWorksOnceThereIsRoom)
+{
+    const Operation& operation = this->operation(GetParam());
+    std::vector<long> writesAndSyncs;
+    {
+        const std::string log = runFolder(operation, -1) + ".log";
+        std::ignore = count(operation, {{"LOG", log}});
+        std::istringstream lines(readFile(fileLocator(log)).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(" write ") != std::string::npos || line.find(" fsync ") != std::string::npos ||
+                line.find(" fdatasync ") != std::string::npos)
+                writesAndSyncs.push_back(std::stol(line));
+        }
+    }
+    ASSERT_GT(writesAndSyncs.size(), 5U);
+
+    std::mutex mutex;
+    std::map<std::string, int> outcomes;
+    inParallel(std::ssize(writesAndSyncs), [&](int run) {
+        const long call = writesAndSyncs[static_cast<std::size_t>(run - 1)];
+        const std::string folder = runFolder(operation, run);
+        const std::string log = folder + ".log";
+        std::filesystem::remove(log);
+        copyData(operation.start, folder);
+        SimulatorRun simulator(
+            folder, {{"FAIL_AT", concat(std::to_string(call), ":", std::to_string(ENOSPC))}, {"LOG", log}});
+        EXPECT_TRUE(simulator.commands(operation.setUp));
+        simulator.startCounting();
+        EXPECT_TRUE(simulator.commands(operation.work));
+        const std::string seen = simulator.command("look").value_or("");
+        const StoredProject atOnce = storedProject(folder);
+        // There is room again.
+        simulator.stopCounting();
+        const bool told = seen.find(operation.failure) != std::string::npos;
+        if (told) {
+            EXPECT_TRUE(tryAgain(operation, simulator));
+        }
+        const StoredProject retried = storedProject(folder);
+        const std::string retryFailed = simulator.command("look").value_or("");
+        EXPECT_EQ(simulator.end().signal, 0);
+        startAndQuit(folder);
+
+        const std::scoped_lock lock(mutex);
+        const std::string what =
+            concat(operation.name, ", no room at ", callHit(readFile(fileLocator(log)).value_or(""), call));
+        EXPECT_EQ(stateAtOnce(operation, atOnce), told ? "old" : "new") << what;
+        EXPECT_THAT(retryFailed, Not(HasSubstr(operation.failure))) << what;
+        EXPECT_EQ(stateAtOnce(operation, retried), "new") << what << ", tried again";
+        EXPECT_EQ(stateOf(operation, storedProject(folder)), "new") << what << ", started again";
+        // The call's number and the folder of the run differ from run to run.
+        const std::string kind = what.substr(what.find(" at ") + 4);
+        ++outcomes[told ? "told, then done when tried again"
+                        : concat("done, at ",
+                                 kind.substr(kind.find(' ') + 1, kind.find('/') - kind.find(' ') - 1),
+                                 kind.substr(kind.rfind('/') + 1))];
+    });
+    std::cout << operation.name << ", no room at each of " << writesAndSyncs.size()
+              << " writes and syncs: " << testing::PrintToString(outcomes) << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOperation, DiskRunningFull,
+                         testing::Values("import", "first save", "second save", "delete"),
+                         [](const auto& row) {
+                             std::string name{row.param};
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+using ReadFaults = Operations;
+
+TEST_F(ReadFaults, APictureThatCannotBeReadIsNotTakenForOneThatIsMissing)
+{
+    const Operation& save = operation("second save");
+    const std::string folder = runFolder(save, 1);
+    AfterWork after;
+    run(save, folder, {{"FAIL", "read:dim_complete_1.jpg:5,fsync:plorvextoolbox.db-journal:5"}}, "", &after);
+    EXPECT_THAT(after.seen, HasSubstr(save.failure));
+    EXPECT_EQ(stateAtOnce(save, after.stored), "old");
+    startAndQuit(folder);
+    EXPECT_EQ(stateOf(save, storedProject(folder)), "old");
+}
+
+} // namespace
+} // namespace tindrel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "runtime/files/Files.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tindrel {
+
+/// One call of the fault library's record: what took effect on the disk.
+struct FileCall {
+    std::string kind;
+    long file = -1;
+    /// The flags of an open, the place of a write, the length of a truncate.
+    long first = -1;
+    /// The length of a write.
+    long second = -1;
+    std::string path;
+    std::string secondPath;
+    Bytes bytes;
+};
+
+/// Reads the record that the library wrote with FAULTS_RECORD.
+std::vector<FileCall> readFileCalls(std::string_view record);
+
+/// What a disk holds through the calls of a run, as a power cut would find it. The bytes of a file are on
+/// the disk as of its last sync, none before its first. A create, rename, link or delete of a name stays
+/// or goes until its folder is synced, each folder on its own.
+class PowerCutDisk {
+public:
+    /// Begins with what the folder holds, all of it on the disk. The calls name the files of the folder in
+    /// which they were made, whose copy it is.
+    PowerCutDisk(const std::string& copy, std::string root);
+
+    void apply(const FileCall& call);
+
+    /// Whether a power cut keeps the change of that number, counted from the folder's last sync.
+    using Choice = std::function<bool(const std::string& folder, std::size_t change)>;
+
+    /// The files that a power cut now could leave, by their paths below the root.
+    [[nodiscard]] std::map<std::string, Bytes> afterACut(const Choice& keeps) const;
+    /// The folders below the root, the root itself as "".
+    [[nodiscard]] std::vector<std::string> folders() const;
+
+private:
+    struct Content {
+        Bytes synced;
+        Bytes written;
+    };
+    /// Of a name: which content it gives, or of a folder's sync.
+    struct Change {
+        enum Kind { Add, Rename, Remove } kind;
+        std::string name;
+        std::string newName;
+        std::size_t content = 0;
+    };
+    struct Folder {
+        std::map<std::string, std::size_t> synced;
+        std::vector<Change> since;
+    };
+
+    [[nodiscard]] std::string relative(const std::string& path) const;
+    [[nodiscard]] std::map<std::string, std::size_t> namesNow(const Folder& folder) const;
+    /// The content of a path now, if there is one.
+    [[nodiscard]] std::optional<std::size_t> contentOf(const std::string& path) const;
+    static void change(std::map<std::string, std::size_t>& names, const Change& change);
+
+    std::string root_;
+    std::vector<Content> contents_;
+    std::map<std::string, Folder> folders_;
+    /// The open descriptors: a content, or a folder by its name.
+    std::map<long, std::size_t> openFiles_;
+    std::map<long, std::string> openFolders_;
+};
+
+} // namespace tindrel

@@ -1,0 +1,207 @@
+#include "tests/robustness/PowerCut.h"
+#include "shell/Lang/Lang.h"
+#include "shell/Utils/Texts.h"
+#include "tests/robustness/Operations.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <ranges>
+#include <set>
+
+namespace tindrel {
+namespace {
+
+using testing::AnyOf;
+
+/// One work of the run, and what it leaves stored.
+struct Work {
+    std::string name;
+    std::string commands;
+    /// How many calls of the record had taken effect when it was reported done.
+    std::size_t doneAt = 0;
+    StoredProject after;
+};
+
+/// The ways that a power cut can choose among the changes of names that no sync has put on the disk yet.
+enum class Cut { KeepingNone, KeepingAll, KeepingStorage, KeepingPictures, AtRandom, AtRandomAgain };
+constexpr Cut cuts[] = {Cut::KeepingNone,     Cut::KeepingAll, Cut::KeepingStorage,
+                        Cut::KeepingPictures, Cut::AtRandom,   Cut::AtRandomAgain};
+constexpr std::string_view cutNames[] = {
+    "no name",         "every name",           "the names in storage/", "the names in dimensions/",
+    "names at random", "other names at random"};
+
+PowerCutDisk::Choice choiceOf(Cut cut, std::size_t prefix)
+{
+    switch (cut) {
+    case Cut::KeepingNone:
+        return [](const std::string&, std::size_t) { return false; };
+    case Cut::KeepingAll:
+        return [](const std::string&, std::size_t) { return true; };
+    case Cut::KeepingStorage:
+        return [](const std::string& folder, std::size_t) { return folder == "storage"; };
+    case Cut::KeepingPictures:
+        return [](const std::string& folder, std::size_t) { return folder == "storage/dimensions"; };
+    case Cut::AtRandom:
+    case Cut::AtRandomAgain:
+        break;
+    }
+    auto random = std::make_shared<std::mt19937>(static_cast<unsigned>(prefix * 2 + (cut == Cut::AtRandom)));
+    return [random](const std::string&, std::size_t) { return std::bernoulli_distribution(0.5)(*random); };
+}
+
+std::string describe(const StoredProject& stored, const std::vector<Work>& works, std::size_t under)
+{
+    const auto matches = [&](std::size_t work) {
+        StoredProject clean = stored;
+        clean.strays.clear();
+        return clean == works[work].after;
+    };
+    if (matches(under))
+        return stored.strays.empty() ? "new" : "strays";
+    if (under > 0 && matches(under - 1))
+        return stored.strays.empty() ? "old" : "strays";
+    for (std::size_t earlier = 0; earlier + 1 < under; ++earlier) {
+        if (matches(earlier))
+            return "lost";
+    }
+    return "mixed";
+}
+
+class PowerCut : public Operations {
+protected:
+    void SetUp() override
+    {
+        // The phrases are read while the app runs in the test, before the simulators take over.
+        AppTest::SetUp();
+        for (const std::string_view phrase :
+             {"Dimensioning", "AddNewDimensioningProject", "Yes", "ErrorReadingProject",
+              "ErrorReadingProjects", "ErrorReadingElements"})
+            phrases_[std::string{phrase}] = getLang(phrase);
+        Operations::SetUp();
+    }
+
+    const std::string& phrase(const std::string& id) const { return phrases_.at(id); }
+
+    /// Starts the app on the folder, lets it settle, opens the project if there is one, and quits. Gives what
+    /// the screen showed with the project open.
+    std::string settleAndOpen(const std::string& folder)
+    {
+        SimulatorRun simulator(folder);
+        EXPECT_TRUE(simulator.commands(concat("wait 2101\ntap-text ", phrase("Dimensioning"),
+                                              "\nwait 100\ntap-name dim_1\nwait 300\n")));
+        std::string seen = simulator.command("look").value_or("");
+        EXPECT_EQ(simulator.end().signal, 0);
+        return seen;
+    }
+
+private:
+    std::map<std::string, std::string> phrases_;
+};
+
+/// Records every file call of an import, two saves and a delete in one run, and builds from each prefix of
+/// the record what a power cut there could leave on the disk. The app, started on each, must settle it to
+/// what was stored before the work under way or after it, byte for byte, with nothing that was reported done
+/// lost, no file left over, and a project that opens.
+TEST_F(PowerCut, AtAnyMomentLeavesWhatWasDoneAndTheWorkUnderWayWholeOrUndone)
+{
+    const std::string photo = pathOf("photo.jpg");
+    const std::string draw = "tap-name lineTool\nwait 400\ndrag %\ntap-name lineToolCheck\nwait 400\n";
+    const auto drawing = [&](std::string_view line) {
+        const auto mark = draw.find('%');
+        return concat(draw.substr(0, mark), line, " 50", draw.substr(mark + 1),
+                      "tap-name checkTool\nwait 1500\n");
+    };
+    std::vector<Work> works{
+        {.name = "before"},
+        {.name = "import", .commands = concat("pick ", photo, "\nwait 500\n")},
+        {.name = "first save", .commands = drawing("100 300 400 400")},
+        {.name = "second save", .commands = concat("tap-name dim_1\nwait 100\n", drawing("120 560 420 480"))},
+        {.name = "delete",
+         .commands = concat("tap-name trashcan\nwait 100\ntap-text ", phrase("Yes"), "\nwait 500\n")},
+    };
+
+    const std::string live = pathOf("runs/power");
+    const std::string start = pathOf("runs/power-start");
+    const std::string record = pathOf("runs/power.record");
+    copyData(operation("import").start, live);
+    {
+        SimulatorRun simulator(live, {{"RECORD", record}});
+        ASSERT_TRUE(simulator.commands(concat("wait 2101\ntap-text ", phrase("Dimensioning"), "\ntap-text ",
+                                              phrase("AddNewDimensioningProject"),
+                                              "\nwait 500\ntap-name library\n")));
+        copyData(live, start);
+        works[0].after = storedProject(start);
+        simulator.startCounting();
+        for (std::size_t i = 1; i < works.size(); ++i) {
+            Work& work = works[i];
+            ASSERT_TRUE(simulator.commands(work.commands)) << work.name;
+            work.doneAt = readFileCalls(readFile(fileLocator(record)).value_or("")).size();
+            work.after = storedProject(live);
+            ASSERT_NE(work.after, works[i - 1].after) << work.name;
+            ASSERT_TRUE(work.after.strays.empty()) << work.name;
+        }
+        simulator.stopCounting();
+        EXPECT_EQ(simulator.end().signal, 0);
+    }
+    const std::vector<FileCall> calls = readFileCalls(readFile(fileLocator(record)).value_or(""));
+    ASSERT_EQ(calls.size(), works.back().doneAt);
+
+    // Each state that a cut could leave, once, and the prefixes and cuts that leave it.
+    std::map<std::map<std::string, Bytes>, std::vector<std::pair<std::size_t, Cut>>> states;
+    PowerCutDisk disk(start, live);
+    for (std::size_t prefix = 0; prefix <= calls.size(); ++prefix) {
+        for (const Cut cut : cuts)
+            states[disk.afterACut(choiceOf(cut, prefix))].emplace_back(prefix, cut);
+        if (prefix < calls.size())
+            disk.apply(calls[prefix]);
+    }
+
+    std::vector<const std::map<std::string, Bytes>*> unique;
+    for (const auto& [files, where] : states)
+        unique.push_back(&files);
+    std::mutex mutex;
+    std::map<std::string, std::map<std::string, int>> outcomes;
+    std::map<std::string, std::set<std::size_t>> prefixesOf;
+    inParallel(std::ssize(unique), [&](int number) {
+        const std::string folder = pathOf(concat("runs/cut-", std::to_string(number)));
+        std::filesystem::remove_all(folder);
+        for (const std::string& sub : disk.folders())
+            std::filesystem::create_directories(concat(folder, "/", sub));
+        for (const auto& [path, bytes] : *unique[static_cast<std::size_t>(number - 1)])
+            std::ofstream(concat(folder, "/", path), std::ios::binary) << bytes;
+        const std::string seen = settleAndOpen(folder);
+        const StoredProject stored = storedProject(folder);
+
+        const std::scoped_lock lock(mutex);
+        for (const auto& [prefix, cut] : states.at(*unique[static_cast<std::size_t>(number - 1)])) {
+            // The work under way: the first that had not been reported done when the power went.
+            std::size_t under = 1;
+            while (under + 1 < works.size() && prefix >= works[under].doneAt)
+                ++under;
+            const bool reportedDone = prefix >= works[under].doneAt;
+            const std::string state = describe(stored, works, under);
+            ++outcomes[works[under].name][state];
+            prefixesOf[works[under].name].insert(prefix);
+            const std::string what =
+                concat(works[under].name, ", cut after call ", std::to_string(prefix), " (",
+                       prefix > 0 ? concat(calls[prefix - 1].kind, " ", calls[prefix - 1].path)
+                                  : std::string{"none"},
+                       "), keeping ", cutNames[static_cast<int>(cut)]);
+            EXPECT_THAT(state, reportedDone ? testing::Matcher<std::string>("new") : AnyOf("old", "new"))
+                << what << ": " << testing::PrintToString(stored.strays);
+            for (const std::string id :
+                 {"ErrorReadingProject", "ErrorReadingProjects", "ErrorReadingElements"})
+                EXPECT_EQ(seen.find(phrase(id)), std::string::npos) << what << " opens with " << id;
+            EXPECT_EQ(seen.find("An error occured while reading image"), std::string::npos) << what;
+        }
+    });
+    for (const Work& work : works | std::views::drop(1))
+        std::cout << work.name << ": " << prefixesOf[work.name].size() << " prefixes, "
+                  << testing::PrintToString(outcomes[work.name]) << '\n';
+    std::cout << unique.size() << " states in all, from " << calls.size() + 1 << " prefixes\n";
+}
+
+} // namespace
+} // namespace tindrel
