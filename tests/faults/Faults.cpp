@@ -20,8 +20,8 @@
 //   FAULTS_ALLOCATIONS_FAILING=N  so many allocations fail from the N-th on, one by default: memory that
 //                              stays short
 //   FAULTS_TRACE=1             writes the stack to standard error where an allocation fails
-// Counting begins at SIGUSR1, so that a test can choose the moment, and SIGUSR2 ends it, and with it every
-// failure: the disk has room again.
+// Counting begins at SIGUSR1, so that a test can choose the moment, or at once with FAULTS_ARMED=1; and
+// SIGUSR2 ends it, and with it every failure: the disk has room again.
 //
 // It runs inside malloc and below the sanitizers, so it takes no memory and calls nothing that could.
 
@@ -199,6 +199,7 @@ void arm(int /*signal*/)
         backtrace(frames, 1);
     }
     readFailures(std::getenv("FAULTS_FAIL"));
+    armed = std::getenv("FAULTS_ARMED") != nullptr;
 
     struct sigaction action {};
     action.sa_flags = SA_RESTART;
