@@ -15,6 +15,8 @@
 //                              CALL is open, read, write, fsync (fdatasync too), close, rename, link or
 //                              unlink
 //   FAULTS_FAIL_AT=N:ERRNO     the N-th counted file call fails with that error number, whatever it is
+//   FAULTS_FULL_FROM=N         from the N-th counted file call on, every write that would make a file longer
+//                              fails with ENOSPC, as on a disk that has run full
 //   FAULTS_ALLOCATION_AT=N     the N-th allocation fails, be it malloc's or operator new's
 //   FAULTS_ALLOCATIONS_OF=N    only allocations of at least N bytes count, such as the pixels of pictures
 //   FAULTS_ALLOCATIONS_FAILING=N  so many allocations fail from the N-th on, one by default: memory that
@@ -62,6 +64,7 @@ struct Settings {
     int record = -1;
     long failAt = 0;
     int failAtError = 0;
+    long fullFrom = 0;
     char counts[longestPath] = {};
     long killAt = 0;
     long allocationAt = 0;
@@ -182,6 +185,7 @@ void arm(int /*signal*/)
         NEXT(open);
         settings.record = real_open(record, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     }
+    settings.fullFrom = numberFrom(std::getenv("FAULTS_FULL_FROM"));
     if (const char* const failAt = std::getenv("FAULTS_FAIL_AT")) {
         settings.failAt = numberFrom(failAt);
         const char* const colon = std::strchr(failAt, ':');
@@ -234,11 +238,23 @@ bool holds(const char* path, const char* text)
     return pathLength >= length - 1 && std::strncmp(path + pathLength - (length - 1), text, length - 1) == 0;
 }
 
+/// Whether the write under way on this thread would make its file longer, which takes room on the disk.
+thread_local bool writeGrows [[gnu::tls_model("initial-exec")]] = false;
+
+/// Tells, for the write to come, whether it makes its file longer.
+void noteGrowth(int file, long at, std::size_t size)
+{
+    struct stat status {};
+    writeGrows = at >= 0 && fstat(file, &status) == 0 && status.st_size < at + static_cast<long>(size);
+}
+
 /// The error with which the call is to fail, or 0.
 int failureFor(long number, const char* call, const char* path, const char* secondPath)
 {
     if (number == settings.failAt)
         return settings.failAtError;
+    if (settings.fullFrom > 0 && number >= settings.fullFrom && std::strcmp(call, "write") == 0 && writeGrows)
+        return ENOSPC;
     for (std::size_t i = 0; i < settings.failureCount; ++i) {
         const Failure& failure = settings.failures[i];
         const bool named = std::strcmp(failure.call, call) == 0 ||
@@ -468,6 +484,7 @@ ssize_t write(int file, const void* buffer, size_t size)
     NEXT(write);
     // Only this thread writes through the descriptor, so the place cannot move in between.
     const long at = pathOf(file) != nullptr ? static_cast<long>(lseek(file, 0, SEEK_CUR)) : -1;
+    noteGrowth(file, at, size);
     return onFile(
         "write", file, [&] { return real_write(file, buffer, size); }, writeAt(file, buffer, at));
 }
@@ -475,6 +492,7 @@ ssize_t write(int file, const void* buffer, size_t size)
 ssize_t pwrite(int file, const void* buffer, size_t size, off_t at)
 {
     NEXT(pwrite);
+    noteGrowth(file, at, size);
     return onFile(
         "write", file, [&] { return real_pwrite(file, buffer, size, at); }, writeAt(file, buffer, at));
 }
@@ -482,6 +500,7 @@ ssize_t pwrite(int file, const void* buffer, size_t size, off_t at)
 ssize_t pwrite64(int file, const void* buffer, size_t size, off64_t at)
 {
     NEXT(pwrite64);
+    noteGrowth(file, at, size);
     return onFile(
         "write", file, [&] { return real_pwrite64(file, buffer, size, at); }, writeAt(file, buffer, at));
 }

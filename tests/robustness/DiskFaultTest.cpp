@@ -115,14 +115,17 @@ TEST_P(DiskFaults, FailTheWorkBeforeItsRowIsWrittenAndNothingAfter)
 
 INSTANTIATE_TEST_SUITE_P(EachCall, DiskFaults, testing::ValuesIn(faultsOfEachOperation()), nameOf);
 
-/// The disk runs full at one write or sync after another, as it would on a phone, until there is room
-/// again. The user is told, or the work is done; and either way, once there is room, trying again in the
-/// same run works, with nothing in the way that the failure left.
-class DiskRunningFull : public Operations, public testing::WithParamInterface<std::string_view> {};
+/// The disk has no room at one write or sync after another: for that call alone, or, as a disk that has run
+/// full, for every write from it on that takes room. The user is told, or the work is done; and either way,
+/// once there is room again, trying again in the same run works, with nothing in the way that the failure
+/// left: the save reads its row first.
+class DiskRunningFull : public Operations,
+                        public testing::WithParamInterface<std::tuple<std::string_view, std::string_view>> {};
 
 TEST_P(DiskRunningFull, AtEachWriteAndSyncFailsCleanlyAndARetryWorksOnceThereIsRoom)
 {
-    const Operation& operation = this->operation(GetParam());
+    const auto& [name, full] = GetParam();
+    const Operation& operation = this->operation(name);
     std::vector<long> writesAndSyncs;
     {
         const std::string log = runFolder(operation, -1) + ".log";
@@ -144,8 +147,10 @@ TEST_P(DiskRunningFull, AtEachWriteAndSyncFailsCleanlyAndARetryWorksOnceThereIsR
         const std::string log = folder + ".log";
         std::filesystem::remove(log);
         copyData(operation.start, folder);
-        SimulatorRun simulator(
-            folder, {{"FAIL_AT", concat(std::to_string(call), ":", std::to_string(ENOSPC))}, {"LOG", log}});
+        Faults faults = full == "OneCall" ? Faults{{"FAIL_AT", concat(std::to_string(call), ":28")}}
+                                          : Faults{{"FULL_FROM", std::to_string(call)}};
+        faults["LOG"] = log;
+        SimulatorRun simulator(folder, faults);
         EXPECT_TRUE(simulator.commands(operation.setUp));
         simulator.startCounting();
         EXPECT_TRUE(simulator.commands(operation.work));
@@ -169,21 +174,17 @@ TEST_P(DiskRunningFull, AtEachWriteAndSyncFailsCleanlyAndARetryWorksOnceThereIsR
         EXPECT_THAT(retryFailed, Not(HasSubstr(operation.failure))) << what;
         EXPECT_EQ(stateAtOnce(operation, retried), "new") << what << ", tried again";
         EXPECT_EQ(stateOf(operation, storedProject(folder)), "new") << what << ", started again";
-        // The call's number and the folder of the run differ from run to run.
-        const std::string kind = what.substr(what.find(" at ") + 4);
-        ++outcomes[told ? "told, then done when tried again"
-                        : concat("done, at ",
-                                 kind.substr(kind.find(' ') + 1, kind.find('/') - kind.find(' ') - 1),
-                                 kind.substr(kind.rfind('/') + 1))];
+        ++outcomes[told ? "told, then done when tried again" : "done"];
     });
-    std::cout << operation.name << ", no room at each of " << writesAndSyncs.size()
+    std::cout << operation.name << ", no room (" << full << ") at each of " << writesAndSyncs.size()
               << " writes and syncs: " << testing::PrintToString(outcomes) << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, DiskRunningFull,
-                         testing::Values("import", "first save", "second save", "delete"),
+                         testing::Combine(testing::Values("import", "first save", "second save", "delete"),
+                                          testing::Values("OneCall", "FromThatCallOn")),
                          [](const auto& row) {
-                             std::string name{row.param};
+                             std::string name = concat(std::get<0>(row.param), "_", std::get<1>(row.param));
                              std::ranges::replace(name, ' ', '_');
                              return name;
                          });
