@@ -77,22 +77,54 @@ std::string nameOf(const testing::TestParamInfo<std::tuple<std::string_view, Dis
     return name;
 }
 
-class DiskFaults : public Operations,
+/// What a run showed and stored as its work ended with faults, and again once it had tried again without.
+struct Attempt {
+    std::string seen;
+    StoredProject atOnce;
+    bool told = false;
+    std::string seenAgain;
+    StoredProject again;
+};
+
+class Retrying : public Operations {
+protected:
+    /// Runs the work with the faults, then ends them, as a disk that works again, and where the user was
+    /// told of a failure, tries again in the same run.
+    Attempt attempt(const Operation& operation, const std::string& folder, const Faults& faults)
+    {
+        copyData(operation.start, folder);
+        SimulatorRun simulator(folder, faults);
+        EXPECT_TRUE(simulator.commands(operation.setUp));
+        simulator.startCounting();
+        EXPECT_TRUE(simulator.commands(operation.work));
+        Attempt attempt{.seen = simulator.command("look").value_or(""), .atOnce = storedProject(folder)};
+        simulator.stopCounting();
+        attempt.told = attempt.seen.find(operation.failure) != std::string::npos;
+        if (attempt.told) {
+            EXPECT_TRUE(tryAgain(operation, simulator));
+        }
+        attempt.seenAgain = simulator.command("look").value_or("");
+        attempt.again = storedProject(folder);
+        EXPECT_EQ(simulator.end().signal, 0);
+        return attempt;
+    }
+};
+
+class DiskFaults : public Retrying,
                    public testing::WithParamInterface<std::tuple<std::string_view, DiskFault>> {};
 
 /// Every call that the disk or the kernel can fail before the row is written makes a failed import, save or
-/// delete: the user is told, and all that is stored stays as it was, also after the next start. Then it
-/// works when tried again. A call that fails after the row is on the disk fails nothing: the next start ends
-/// what it was to do.
+/// delete: the user is told, and all that is stored stays as it was, also after the next start. Once the
+/// disk works again, trying again in the same run works. A call that fails after the row is on the disk
+/// fails nothing: the next start ends what it was to do.
 TEST_P(DiskFaults, FailTheWorkBeforeItsRowIsWrittenAndNothingAfter)
 {
     const auto& [name, fault] = GetParam();
     const Operation& operation = this->operation(name);
     const std::string folder = runFolder(operation, 1);
+    const Faults faults{{"FAIL", concat(fault.call, ":", fault.file, ":", std::to_string(fault.error))}};
     AfterWork after;
-    const auto ending =
-        run(operation, folder,
-            {{"FAIL", concat(fault.call, ":", fault.file, ":", std::to_string(fault.error))}}, "", &after);
+    const auto ending = run(operation, folder, faults, "", &after);
     EXPECT_EQ(ending.signal, 0);
     startAndQuit(folder);
     const std::string state = stateOf(operation, storedProject(folder));
@@ -109,8 +141,14 @@ TEST_P(DiskFaults, FailTheWorkBeforeItsRowIsWrittenAndNothingAfter)
         EXPECT_EQ(stateAtOnce(operation, after.stored), "old");
     }
     EXPECT_EQ(state, "old");
-    runAgain(operation, folder, {});
-    EXPECT_EQ(stateOf(operation, storedProject(folder)), "new");
+
+    const std::string again = runFolder(operation, 2);
+    const Attempt retried = attempt(operation, again, faults);
+    EXPECT_TRUE(retried.told);
+    EXPECT_THAT(retried.seenAgain, Not(HasSubstr(operation.failure)));
+    EXPECT_EQ(stateAtOnce(operation, retried.again), "new");
+    startAndQuit(again);
+    EXPECT_EQ(stateOf(operation, storedProject(again)), "new");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCall, DiskFaults, testing::ValuesIn(faultsOfEachOperation()), nameOf);
@@ -119,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(EachCall, DiskFaults, testing::ValuesIn(faultsOfEachOpe
 /// full, for every write from it on that takes room. The user is told, or the work is done; and either way,
 /// once there is room again, trying again in the same run works, with nothing in the way that the failure
 /// left: the save reads its row first.
-class DiskRunningFull : public Operations,
+class DiskRunningFull : public Retrying,
                         public testing::WithParamInterface<std::tuple<std::string_view, std::string_view>> {};
 
 TEST_P(DiskRunningFull, AtEachWriteAndSyncFailsCleanlyAndARetryWorksOnceThereIsRoom)
@@ -146,35 +184,20 @@ TEST_P(DiskRunningFull, AtEachWriteAndSyncFailsCleanlyAndARetryWorksOnceThereIsR
         const std::string folder = runFolder(operation, run);
         const std::string log = folder + ".log";
         std::filesystem::remove(log);
-        copyData(operation.start, folder);
         Faults faults = full == "OneCall" ? Faults{{"FAIL_AT", concat(std::to_string(call), ":28")}}
                                           : Faults{{"FULL_FROM", std::to_string(call)}};
         faults["LOG"] = log;
-        SimulatorRun simulator(folder, faults);
-        EXPECT_TRUE(simulator.commands(operation.setUp));
-        simulator.startCounting();
-        EXPECT_TRUE(simulator.commands(operation.work));
-        const std::string seen = simulator.command("look").value_or("");
-        const StoredProject atOnce = storedProject(folder);
-        // There is room again.
-        simulator.stopCounting();
-        const bool told = seen.find(operation.failure) != std::string::npos;
-        if (told) {
-            EXPECT_TRUE(tryAgain(operation, simulator));
-        }
-        const StoredProject retried = storedProject(folder);
-        const std::string retryFailed = simulator.command("look").value_or("");
-        EXPECT_EQ(simulator.end().signal, 0);
+        const Attempt attempt = this->attempt(operation, folder, faults);
         startAndQuit(folder);
 
         const std::scoped_lock lock(mutex);
         const std::string what =
             concat(operation.name, ", no room at ", callHit(readFile(fileLocator(log)).value_or(""), call));
-        EXPECT_EQ(stateAtOnce(operation, atOnce), told ? "old" : "new") << what;
-        EXPECT_THAT(retryFailed, Not(HasSubstr(operation.failure))) << what;
-        EXPECT_EQ(stateAtOnce(operation, retried), "new") << what << ", tried again";
+        EXPECT_EQ(stateAtOnce(operation, attempt.atOnce), attempt.told ? "old" : "new") << what;
+        EXPECT_THAT(attempt.seenAgain, Not(HasSubstr(operation.failure))) << what;
+        EXPECT_EQ(stateAtOnce(operation, attempt.again), "new") << what << ", tried again";
         EXPECT_EQ(stateOf(operation, storedProject(folder)), "new") << what << ", started again";
-        ++outcomes[told ? "told, then done when tried again" : "done"];
+        ++outcomes[attempt.told ? "told, then done when tried again" : "done"];
     });
     std::cout << operation.name << ", no room (" << full << ") at each of " << writesAndSyncs.size()
               << " writes and syncs: " << testing::PrintToString(outcomes) << '\n';
