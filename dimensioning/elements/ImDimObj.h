@@ -39,7 +39,7 @@ public:
     void setHorVer(bool back, bool horizontal, bool vertical);
     /// Sets a callout's text and its number of pointers. Those it has stay where they are; new ones end in a
     /// row near the photo's top edge, each at a place of its own with its ring on the photo and clear of what
-    /// is there (see `placeForPointer`).
+    /// is there, or as near to that as a crowded photo allows (see `placeForPointer`).
     void setTextDesc(std::string text, int count, const PointerRoom& room);
 
 private:
