@@ -99,7 +99,7 @@ void ImDimObj::setTextDesc(std::string text, int count, const PointerRoom& room)
     addObstacles(element_, obstacles);
     auto& pointers = element_.attachments;
     while (std::ssize(pointers) < count) {
-        pointers.push_back(placeForPointer(element_.x1, obstacles, row, room.photo));
+        pointers.push_back(placeForPointer(element_.x1, obstacles, row, room.shown));
         obstacles.points.push_back(pointers.back());
     }
     pointers.resize(static_cast<std::size_t>(count));

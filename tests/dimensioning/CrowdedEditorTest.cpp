@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-// New pointers of callouts where the photo leaves them little room.
+// New pointers of callouts where the photo leaves them little room, or shows only a part of itself.
 namespace tindrel {
 namespace {
 
@@ -20,6 +20,11 @@ struct Crowd {
     PixelSize screen;
     PixelSize photo;
     std::vector<Callout> callouts;
+    /// Before the callouts are drawn, the view is zoomed this many times about a point of the photo on the
+    /// screen, given as a fraction of it, and then panned by a fraction of the screen's width.
+    double zoom = 1;
+    Point about{0.5, 0.5};
+    Point pan{};
 };
 
 void PrintTo(const Crowd& crowd, std::ostream* out)
@@ -29,6 +34,12 @@ void PrintTo(const Crowd& crowd, std::ostream* out)
 
 constexpr PixelSize usualPhoto{960, 720};
 constexpr PixelSize panorama{6000, 1000};
+
+/// Two callouts of five pointers in the middle of what is shown of a zoomed photo.
+const std::vector<Callout> twoCallouts{{{0.15, 0.3}, {0.4, 0.42}}, {{0.55, 0.6}, {0.85, 0.7}}};
+/// With the black above or below the photo in view, less of a photo zoomed four times is shown, and that
+/// holds fewer pointers.
+const std::vector<Callout> smallerCallouts{{{0.15, 0.3}, {0.4, 0.42}, 4}, {{0.55, 0.6}, {0.85, 0.7}, 4}};
 
 std::vector<Crowd> atBothSizes(const std::vector<Crowd>& crowds)
 {
@@ -57,6 +68,28 @@ protected:
     {
         const Rect betweenTheBars{0, G::headerTopHeight, G::M.PROJW, G::M.PROJH - G::headerTotalHeight};
         return boxOfNamed("photo").intersected(betweenTheBars);
+    }
+
+    /// Zooms and pans the view as the row says.
+    void zoomAndPan()
+    {
+        const Crowd& crowd = GetParam();
+        if (crowd.zoom == 1)
+            return;
+        // Both fingers must come down on the photo, and they lie a twelfth of the screen's width to each side
+        // of the middle. One on the photo's last column or row would touch what lies beyond it.
+        const Rect before = shownPart();
+        const Rect onThePhoto{before.x, before.y, before.width - 1, before.height - 1};
+        press("zoomTool");
+        phone().pinch(onThePhoto.topLeft() +
+                          Point{onThePhoto.width * crowd.about.x, onThePhoto.height * crowd.about.y},
+                      crowd.zoom);
+        if (crowd.pan != Point{}) {
+            const Point middle = shownPart().center();
+            phone().drag(middle, middle + crowd.pan * G::M.PROJW, 300ms);
+        }
+        wait(500ms);
+        press("zoomToolCheck");
     }
 
     /// Whether the pointers of a callout end on what is shown of the photo between the bars, out of every
@@ -100,6 +133,8 @@ TEST_P(CrowdedEditor, NewPointersTakePlacesOfTheirOwnThatAFingerCanTakeByTheirEn
     openList({.screen = crowd.screen});
     openProject("[]", crowd.photo);
     const double fitted = scale();
+    zoomAndPan();
+    ASSERT_NEAR(scale(), fitted * crowd.zoom, 1e-9);
 
     for (const Callout& callout : crowd.callouts) {
         const Rect shown = shownPart();
@@ -156,6 +191,33 @@ INSTANTIATE_TEST_SUITE_P(
         {.name = "ThreeTallCalloutsOnAPanorama",
          .photo = panorama,
          .callouts = {{{0.05, 0.1}, {0.2, 0.9}}, {{0.4, 0.1}, {0.55, 0.9}}, {{0.75, 0.1}, {0.9, 0.9}, 4}}},
+        {.name = "TwiceZoomedInTheMiddle", .photo = usualPhoto, .callouts = twoCallouts, .zoom = 2},
+        {.name = "TwiceZoomedAtTheTopLeft",
+         .photo = usualPhoto,
+         .callouts = twoCallouts,
+         .zoom = 2,
+         .about = {0.1, 0}},
+        {.name = "TwiceZoomedAndPanned",
+         .photo = usualPhoto,
+         .callouts = twoCallouts,
+         .zoom = 2,
+         .pan = {-0.2, 0.1}},
+        {.name = "FourTimesZoomedInTheMiddle", .photo = usualPhoto, .callouts = twoCallouts, .zoom = 4},
+        {.name = "FourTimesZoomedAtTheTopLeft",
+         .photo = usualPhoto,
+         .callouts = smallerCallouts,
+         .zoom = 4,
+         .about = {0.1, 0}},
+        {.name = "FourTimesZoomedAtTheBottomRight",
+         .photo = usualPhoto,
+         .callouts = smallerCallouts,
+         .zoom = 4,
+         .about = {0.9, 1}},
+        {.name = "FourTimesZoomedAndPanned",
+         .photo = usualPhoto,
+         .callouts = twoCallouts,
+         .zoom = 4,
+         .pan = {0.3, -0.2}},
     })),
     [](const testing::TestParamInfo<Crowd>& info) { return info.param.name; });
 
