@@ -297,7 +297,9 @@ Point placeForPointer(double column, const PointerObstacles& obstacles, const Po
                        return std::nullopt;
                    return Merit{};
                }},
-        // The ring may be cut by an edge of what is shown or lie across a box, but as little as can be.
+        // The ring may be cut by an edge of what is shown or lie across a box, but as little as can be. An
+        // end
+        // half a ring from them is plain to see and to take, and better near its callout than whole far off.
         Search{.area = shown,
                .finest = crowdedFinest,
                .judge = [&](Point place) -> std::optional<Merit> {
@@ -306,7 +308,8 @@ Point placeForPointer(double column, const PointerObstacles& obstacles, const Po
                    const double offTheBoxes = around.boxRoom(place, row.ring);
                    if (!(offTheBoxes > 0))
                        return std::nullopt;
-                   return Merit{std::min({row.ring, offTheBoxes, edgeRoomAt(place, shown)}), nearness(place)};
+                   return Merit{std::min({row.ring / 2, offTheBoxes, edgeRoomAt(place, shown)}),
+                                nearness(place)};
                }},
         // In a box, if need be.
         Search{.area = shown,

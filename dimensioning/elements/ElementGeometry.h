@@ -64,8 +64,9 @@ struct PointerObstacles {
 /// every point. The places run rightwards from `column`, then leftwards from it, on lines from the row's top
 /// downwards and then upwards; where none of them is free, the same is tried on grids twice and four and
 /// eight times as fine. Where the photo is too crowded for that, its end still keeps the least room to every
-/// point, off every box where it can and with as much of its ring on the photo and off the boxes as can be
-/// had; and in a box if need be. With not even that, the place with the most room.
+/// point: off every box where it can, as far as half a ring's radius from the boxes and the edges, and then
+/// as near to where the row begins as it can; in a box if need be. With not even that, the place with the
+/// most room.
 Point placeForPointer(double column, const PointerObstacles& obstacles, const PointerRow& row,
                       const Rect& shown);
 
