@@ -20,6 +20,12 @@ namespace {
 /// The width of the design screen: a photo with this shorter side gets the default sizes as they are.
 constexpr int designSide = 480;
 
+/// Where the canvas shows the photo, in its own pixels: between the title band above it and the bars below.
+Rect viewArea()
+{
+    return {0, 0, G::M.PROJW, G::M.PROJH - G::headerTotalHeight};
+}
+
 } // namespace
 
 dimensionEditorToolbox::dimensionEditorToolbox(Project project) : project_(std::move(project))
@@ -78,8 +84,7 @@ void dimensionEditorToolbox::rotateImage()
 
 void dimensionEditorToolbox::fitPhoto()
 {
-    const Rect area{0, 0, G::M.PROJW, G::M.PROJH - G::headerTotalHeight};
-    const FittedView view = fitView(photo_.size(), project_.rotate, area);
+    const FittedView view = fitView(photo_.size(), project_.rotate, viewArea());
     ODN = view.scale;
     holderSprite->setMatrix(view.matrix);
 }
@@ -165,10 +170,19 @@ void dimensionEditorToolbox::setTextDesc(std::string text, int count)
         return;
     DimensionElements others = elements();
     others.erase(others.begin() + activeElement);
-    element->setTextDesc(std::move(text), count,
-                         {.photo = Rect::of({photo_.width() - 1, photo_.height() - 1}),
-                          .others = std::move(others),
-                          .reach = tolerances().sensitivityOnCircle});
+    element->setTextDesc(
+        std::move(text), count,
+        {.shown = shownPart(), .others = std::move(others), .reach = tolerances().sensitivityOnCircle});
+}
+
+Rect dimensionEditorToolbox::shownPart() const
+{
+    const Rect pixels = Rect::of({photo_.width() - 1, photo_.height() - 1});
+    const Rect view = viewArea();
+    const Rect shown = Rect::spanning(maskSprite->globalToLocal(localToGlobal(view.topLeft())),
+                                      maskSprite->globalToLocal(localToGlobal(view.bottomRight())));
+    // A photo panned out of sight has no better place than the one it has when fitted.
+    return pixels.intersects(shown) ? pixels.intersected(shown) : pixels;
 }
 
 Projects::SaveOutcome dimensionEditorToolbox::saveProject()

@@ -82,6 +82,8 @@ private:
     [[nodiscard]] DimensionElements elements() const;
     [[nodiscard]] ImDimObj* active() const;
     [[nodiscard]] DimensionElement activeOrBlank() const;
+    /// What of the photo is on the screen between the title band and the bars, in pixels of the photo.
+    [[nodiscard]] Rect shownPart() const;
     void deselectElement();
     void report(std::string what);
 

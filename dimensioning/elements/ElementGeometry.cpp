@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 
 namespace tindrel {
@@ -71,13 +70,166 @@ Rect ringCentres(const Rect& photo, double ring)
     return area;
 }
 
-/// The least room that a place leaves to the points; infinite without any.
-double roomAt(Point place, const std::vector<Point>& points)
+/// Cheaper than the distance, where only which is nearer matters.
+double squaredDistance(Point a, Point b)
 {
-    double room = std::numeric_limits<double>::infinity();
-    for (const Point point : points)
-        room = std::min(room, distance(place, point));
-    return room;
+    const Point apart = b - a;
+    return apart.x * apart.x + apart.y * apart.y;
+}
+
+/// The points and boxes around the places of a search, sorted into square cells, so that a place is
+/// measured against those in the cells next to it only. What lies farther than `reach` from the area can
+/// never matter, and is left out. It holds on to the obstacles' boxes.
+class Surroundings {
+public:
+    Surroundings(const PointerObstacles& obstacles, const Rect& area, double reach)
+        : bounds_(area.inflated(reach)),
+          cell_(std::max({reach, bounds_.width / mostCells, bounds_.height / mostCells, 1.0})),
+          columns_(toInt(bounds_.width / cell_) + 1), rows_(toInt(bounds_.height / cell_) + 1),
+          points_(static_cast<std::size_t>(columns_ * rows_)), boxes_(points_.size())
+    {
+        for (const Point point : obstacles.points) {
+            if (bounds_.nearestTo(point) == point)
+                points_[cellAt(columnOf(point.x), rowOf(point.y))].push_back(point);
+        }
+        for (const Rect& box : obstacles.boxes) {
+            if (!box.intersects(bounds_))
+                continue;
+            const Rect part = box.intersected(bounds_);
+            for (int row = rowOf(part.y); row <= rowOf(part.bottom()); ++row) {
+                for (int column = columnOf(part.x); column <= columnOf(part.right()); ++column)
+                    boxes_[cellAt(column, row)].push_back(&box);
+            }
+        }
+    }
+
+    /// How far a place lies from the nearest point, or `within` where none is nearer.
+    [[nodiscard]] double pointRoom(Point place, double within) const
+    {
+        double nearest = within * within;
+        anyCellAround(place, within, [&](std::size_t cell) {
+            for (const Point point : points_[cell])
+                nearest = std::min(nearest, squaredDistance(place, point));
+            return false;
+        });
+        return std::sqrt(nearest);
+    }
+
+    /// How far a place lies from the nearest box, 0 on or in one, or `within` where none is nearer.
+    [[nodiscard]] double boxRoom(Point place, double within) const
+    {
+        double nearest = within * within;
+        anyCellAround(place, within, [&](std::size_t cell) {
+            for (const Rect* const box : boxes_[cell])
+                nearest = std::min(nearest, squaredDistance(place, box->nearestTo(place)));
+            return nearest == 0;
+        });
+        return std::sqrt(nearest);
+    }
+
+    [[nodiscard]] bool hasPointNearer(Point place, double than) const
+    {
+        return than > 0 && anyCellAround(place, than, [&](std::size_t cell) {
+                   return std::ranges::any_of(points_[cell], [&](Point point) {
+                       return squaredDistance(place, point) < than * than;
+                   });
+               });
+    }
+
+    [[nodiscard]] bool hasBoxNearer(Point place, double than) const
+    {
+        return than > 0 && anyCellAround(place, than, [&](std::size_t cell) {
+                   return std::ranges::any_of(boxes_[cell], [&](const Rect* box) {
+                       return squaredDistance(place, box->nearestTo(place)) < than * than;
+                   });
+               });
+    }
+
+private:
+    /// On a side, however small the reach.
+    static constexpr double mostCells = 64;
+
+    [[nodiscard]] int columnOf(double x) const
+    {
+        return std::clamp(toInt((x - bounds_.x) / cell_), 0, columns_ - 1);
+    }
+    [[nodiscard]] int rowOf(double y) const
+    {
+        return std::clamp(toInt((y - bounds_.y) / cell_), 0, rows_ - 1);
+    }
+    [[nodiscard]] std::size_t cellAt(int column, int row) const
+    {
+        return static_cast<std::size_t>(row * columns_ + column);
+    }
+
+    /// Whether the test holds for one of the cells within that distance of the place.
+    template <typename Test>
+    bool anyCellAround(Point place, double within, const Test& test) const
+    {
+        for (int row = rowOf(place.y - within); row <= rowOf(place.y + within); ++row) {
+            for (int column = columnOf(place.x - within); column <= columnOf(place.x + within); ++column) {
+                if (test(cellAt(column, row)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    Rect bounds_;
+    double cell_;
+    int columns_;
+    int rows_;
+    std::vector<std::vector<Point>> points_;
+    /// A box that covers many cells is in each of them, so they hold it by where it is.
+    std::vector<std::vector<const Rect*>> boxes_;
+};
+
+/// How far a place lies inside the edges of an area.
+double edgeRoomAt(Point place, const Rect& area)
+{
+    return std::min({place.x - area.x, area.right() - place.x, place.y - area.y, area.bottom() - place.y});
+}
+
+/// How good a place is: by what it is judged on first, and of equals by its nearness.
+struct Merit {
+    double worth = 0;
+    double nearness = 0;
+
+    friend auto operator<=>(const Merit&, const Merit&) = default;
+};
+
+/// Nothing when a place may not be taken.
+using Judgement = std::function<std::optional<Merit>(Point)>;
+
+/// One search for a place: on grids from the row's spacing down to `finest`, each twice as fine as the one
+/// before, for the best place that the judgement takes, and of equals the one offered first. The first place
+/// judged `enough`, if there is such a merit, ends it.
+struct Search {
+    Rect area;
+    double finest = 0;
+    std::optional<Merit> enough;
+    Judgement judge;
+};
+
+std::optional<Point> bestPlace(Point start, double spacing, const Search& search)
+{
+    std::optional<Point> best;
+    std::optional<Merit> bestMerit;
+    const auto isEnough = [&] { return bestMerit && search.enough && *bestMerit >= *search.enough; };
+    const auto weigh = [&](Point place) {
+        if (const std::optional<Merit> merit = search.judge(place);
+            merit && (!bestMerit || *merit > *bestMerit)) {
+            best = place;
+            bestMerit = merit;
+        }
+        return isEnough();
+    };
+    for (double grid = spacing; !isEnough(); grid /= 2) {
+        offerPlaces(start, grid, search.area, weigh);
+        if (grid <= search.finest)
+            break;
+    }
+    return best;
 }
 
 } // namespace
@@ -118,37 +270,67 @@ std::vector<Piece> strokePieces(Piece whole, int lineType, double unit)
 }
 
 Point placeForPointer(double column, const PointerObstacles& obstacles, const PointerRow& row,
-                      const Rect& photo)
+                      const Rect& shown)
 {
-    const Rect area = ringCentres(photo, row.ring);
-    const Point start = area.nearestTo({column, row.top});
+    const Rect area = ringCentres(shown, row.ring);
+    const Point start = area.nearestTo({column, shown.y + row.top});
     if (!(row.spacing > 0))
         return start;
 
-    // A pointer under a box would be hidden, and a touch there takes the whole callout.
-    const auto offTheBoxes = [&](Point place) {
-        return std::ranges::none_of(obstacles.boxes, [&](const Rect& box) {
-            return distance(place, box.nearestTo(place)) < row.ring - roomSlack;
-        });
+    const Surroundings around(obstacles, shown, std::max({row.clearance, row.leastRoom, row.ring}));
+    const auto roomy = [&](Point place, double least) {
+        return !around.hasPointNearer(place, least - roomSlack);
     };
-    std::optional<Point> found;
-    Point roomiest = start;
-    double mostRoom = -1;
-    const auto isFree = [&](Point place) {
-        if (!offTheBoxes(place))
-            return false;
-        const double room = roomAt(place, obstacles.points);
-        if (room >= row.clearance - roomSlack)
-            found = place;
-        else if (room > mostRoom) {
-            roomiest = place;
-            mostRoom = room;
-        }
-        return found.has_value();
+    const double usualFinest = row.spacing / (1 << finerGrids);
+    // Places an eighth of the least room apart let the pointers of a crowded photo lie nearly as close as
+    // they may.
+    const double crowdedFinest = row.leastRoom > 0 ? std::min(usualFinest, row.leastRoom / 8) : usualFinest;
+    // Where the photo is crowded, a pointer ends as near to where the row begins as it can.
+    const auto nearness = [&](Point place) { return -distance(place, start); };
+    const std::array searches{
+        // A pointer under a box would be hidden, and a touch there takes the whole callout.
+        Search{.area = area,
+               .finest = usualFinest,
+               .enough = Merit{},
+               .judge = [&](Point place) -> std::optional<Merit> {
+                   if (around.hasBoxNearer(place, row.ring - roomSlack) || !roomy(place, row.clearance))
+                       return std::nullopt;
+                   return Merit{};
+               }},
+        // The ring may be cut by an edge of what is shown or lie across a box, but as little as can be. An
+        // end
+        // half a ring from them is plain to see and to take, and better near its callout than whole far off.
+        Search{.area = shown,
+               .finest = crowdedFinest,
+               .judge = [&](Point place) -> std::optional<Merit> {
+                   if (!roomy(place, row.leastRoom))
+                       return std::nullopt;
+                   const double offTheBoxes = around.boxRoom(place, row.ring);
+                   if (!(offTheBoxes > 0))
+                       return std::nullopt;
+                   return Merit{std::min({row.ring / 2, offTheBoxes, edgeRoomAt(place, shown)}),
+                                nearness(place)};
+               }},
+        // In a box, if need be.
+        Search{.area = shown,
+               .finest = crowdedFinest,
+               .judge = [&](Point place) -> std::optional<Merit> {
+                   if (!roomy(place, row.leastRoom))
+                       return std::nullopt;
+                   return Merit{0, nearness(place)};
+               }},
+        // Here every place has a point nearer than the least room, and none of them is good.
+        Search{.area = shown,
+               .finest = usualFinest,
+               .judge = [&](Point place) -> std::optional<Merit> {
+                   return Merit{around.pointRoom(place, row.leastRoom), nearness(place)};
+               }},
     };
-    for (int grid = 0; grid <= finerGrids && !found; ++grid)
-        offerPlaces(start, row.spacing / (1 << grid), area, isFree);
-    return found.value_or(roomiest);
+    for (const Search& search : searches) {
+        if (const std::optional<Point> place = bestPlace(start, row.spacing, search))
+            return *place;
+    }
+    return start;
 }
 
 } // namespace tindrel

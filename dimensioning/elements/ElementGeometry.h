@@ -34,15 +34,19 @@ std::vector<Piece> strokePieces(Piece whole, int lineType, double unit);
 
 /// How the new pointers of a callout are laid out, in pixels of the photo.
 struct PointerRow {
-    /// The height of the first line of places, near the photo's top edge.
+    /// The height of the first line of places, below the top edge of what is shown of the photo.
     double top = 0;
     /// Between neighbouring places.
     double spacing = 0;
     /// The least room that a new pointer leaves to every point that a touch can take hold of, so that its
     /// ring stays clear of their rings and of where a touch would take one of them instead.
     double clearance = 0;
-    /// How far the ring on a pointer's end reaches, outline and all. It stays off every box and on the photo.
+    /// How far the ring on a pointer's end reaches, outline and all. Where there is room, it stays off every
+    /// box and on what is shown of the photo.
     double ring = 0;
+    /// Where nothing leaves the clearance: the least room that a new pointer must still leave to every
+    /// point, so that its ring does not run into theirs and a touch on its end takes it and not one of them.
+    double leastRoom = 0;
 };
 
 /// What the ring of a new pointer keeps clear of, in pixels of the photo.
@@ -54,11 +58,16 @@ struct PointerObstacles {
     std::vector<Rect> boxes;
 };
 
-/// Where a new pointer ends: the first place that keeps its ring on the photo, off every box and the
-/// clearance away from every point. The places run rightwards from `column`, then leftwards from it, on
-/// lines from the row's top downwards and then upwards; where none of them is free, the same is tried on
-/// grids twice and four and eight times as fine. With no free place at all, the one with the most room.
+/// Where a new pointer ends, within `shown`, the part of the photo that a finger can reach on the screen.
+///
+/// First, the first place that keeps its ring on what is shown, off every box and the clearance away from
+/// every point. The places run rightwards from `column`, then leftwards from it, on lines from the row's top
+/// downwards and then upwards; where none of them is free, the same is tried on grids twice and four and
+/// eight times as fine. Where the photo is too crowded for that, its end still keeps the least room to every
+/// point: off every box where it can, as far as half a ring's radius from the boxes and the edges, and then
+/// as near to where the row begins as it can; in a box if need be. With not even that, the place with the
+/// most room.
 Point placeForPointer(double column, const PointerObstacles& obstacles, const PointerRow& row,
-                      const Rect& photo);
+                      const Rect& shown);
 
 } // namespace tindrel

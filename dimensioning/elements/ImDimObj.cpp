@@ -82,21 +82,24 @@ void ImDimObj::setTextDesc(std::string text, int count, const PointerRoom& room)
 
     // The row keeps the spacing that it has always had, a mark's radius over the scale, while that leaves
     // each ring clear of where a touch takes hold of another point, and the rings, outlines and all, half a
-    // ring's radius apart. Where they would stand closer, it widens.
+    // ring's radius apart. Where they would stand closer, it widens. On a crowded photo a pointer's end
+    // still stays out of every other point's reach, and its ring off theirs.
     const SelectionMarks rings = marks();
     const double ring = rings.radius + rings.lineWidth;
-    const double clearance = std::max(room.reach / scale_, ring + rings.radius / 2) + ring;
+    const double reach = room.reach / scale_;
+    const double clearance = std::max(reach, ring + rings.radius / 2) + ring;
     const PointerRow row{.top = rings.radius / scale_,
                          .spacing = std::max(rings.radius / scale_, clearance),
                          .clearance = clearance,
-                         .ring = ring};
+                         .ring = ring,
+                         .leastRoom = std::max(reach, 2 * ring)};
     PointerObstacles obstacles;
     for (const DimensionElement& other : room.others)
         addObstacles(other, obstacles);
     addObstacles(element_, obstacles);
     auto& pointers = element_.attachments;
     while (std::ssize(pointers) < count) {
-        pointers.push_back(placeForPointer(element_.x1, obstacles, row, room.photo));
+        pointers.push_back(placeForPointer(element_.x1, obstacles, row, room.shown));
         obstacles.points.push_back(pointers.back());
     }
     pointers.resize(static_cast<std::size_t>(count));

@@ -9,8 +9,9 @@ struct SelectionMarks;
 
 /// Where the new pointers of a callout may end.
 struct PointerRoom {
-    /// In pixels of the photo: a pointer that ended outside could never be reached by a touch.
-    Rect photo;
+    /// The part of the photo that is on the screen, clear of the bars, in pixels of the photo: a pointer that
+    /// ended outside could not be reached by a touch.
+    Rect shown;
     /// Those on the same photo, whose points and boxes new pointers keep clear of.
     DimensionElements others;
     /// From how far away on the screen a touch takes hold of a point.
@@ -38,8 +39,9 @@ public:
     /// Sets the background of a line's texts, and may make the line horizontal or else vertical.
     void setHorVer(bool back, bool horizontal, bool vertical);
     /// Sets a callout's text and its number of pointers. Those it has stay where they are; new ones end in a
-    /// row near the photo's top edge, each at a place of its own with its ring on the photo and clear of what
-    /// is there (see `placeForPointer`).
+    /// row near the top edge of what is shown of the photo, each at a place of its own with its ring on the
+    /// photo and clear of what is there, or as near to that as a crowded photo allows (see
+    /// `placeForPointer`).
     void setTextDesc(std::string text, int count, const PointerRoom& room);
 
 private:

@@ -1,6 +1,7 @@
 #include "tests/dimensioning/DimensioningTest.h"
 
 #include "dimensioning/elements/ElementJson.h"
+#include "dimensioning/elements/ImDimObj.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Snapshot.h"
 #include "runtime/files/PictureFiles.h"
@@ -22,6 +23,16 @@ const DisplayObject* findNamed(const DisplayObject& object, std::string_view nam
             return found;
     }
     return object.name() == name ? &object : nullptr;
+}
+
+void findElements(const DisplayObject& object, DimensionElements& found)
+{
+    if (const auto* const element = dynamic_cast<const ImDimObj*>(&object)) {
+        found.push_back(element->getElement());
+        return;
+    }
+    for (const auto& child : object.children())
+        findElements(*child, found);
 }
 
 } // namespace
@@ -128,6 +139,30 @@ void DimensioningTest::save()
 bool DimensioningTest::isBusy()
 {
     return QV::LevelL->visible();
+}
+
+DimensionElements DimensioningTest::shownElements()
+{
+    DimensionElements found;
+    findElements(stage(), found);
+    return found;
+}
+
+std::vector<Point> DimensioningTest::grabbedPoints(const DimensionElement& element)
+{
+    switch (element.kind()) {
+    case DimensionElement::Kind::Line:
+        return {element.p1(), element.p2()};
+    case DimensionElement::Kind::Angle:
+        return element.anglePoints();
+    case DimensionElement::Kind::Callout: {
+        std::vector<Point> points{element.p1(), element.p2()};
+        points.insert(points.end(), element.attachments.begin(), element.attachments.end());
+        return points;
+    }
+    default:
+        return {};
+    }
 }
 
 DimensionElements DimensioningTest::storedElements()

@@ -3,6 +3,7 @@
 #include "dimensioning/elements/DimensionElement.h"
 #include "tests/support/AppTest.h"
 
+#include <cmath>
 #include <map>
 
 namespace tindrel {
@@ -49,6 +50,13 @@ protected:
 
     bool inEditor() { return showsNamed("3dots"); }
     bool isBusy();
+
+    /// Every element as the editor draws it, in drawing order.
+    DimensionElements shownElements();
+    /// The points of an element that a touch takes hold of.
+    static std::vector<Point> grabbedPoints(const DimensionElement& element);
+    /// Where a dragged point ends: on whole pixels.
+    static Point wholePixel(Point point) { return {std::round(point.x), std::round(point.y)}; }
 
     DimensionElements storedElements();
     Picture storedPicture(std::string_view name);

@@ -31,40 +31,6 @@ const ImDimObj* findElement(const DisplayObject& object)
     return nullptr;
 }
 
-void findElements(const DisplayObject& object, DimensionElements& found)
-{
-    if (const auto* const element = dynamic_cast<const ImDimObj*>(&object)) {
-        found.push_back(element->getElement());
-        return;
-    }
-    for (const auto& child : object.children())
-        findElements(*child, found);
-}
-
-/// The points of an element that a touch takes hold of.
-std::vector<Point> grabbedPoints(const DimensionElement& element)
-{
-    switch (element.kind()) {
-    case DimensionElement::Kind::Line:
-        return {element.p1(), element.p2()};
-    case DimensionElement::Kind::Angle:
-        return element.anglePoints();
-    case DimensionElement::Kind::Callout: {
-        std::vector<Point> points{element.p1(), element.p2()};
-        points.insert(points.end(), element.attachments.begin(), element.attachments.end());
-        return points;
-    }
-    default:
-        return {};
-    }
-}
-
-/// Where a dragged pointer ends: on whole pixels.
-Point wholePixel(Point point)
-{
-    return {std::round(point.x), std::round(point.y)};
-}
-
 /// Callouts drawn one after the other on one photo, each from its first corner to its second.
 struct CalloutsCase {
     const char* what;
@@ -162,14 +128,6 @@ protected:
                 return found << " at the head of the pointer to " << testing::PrintToString(end);
         }
         return testing::AssertionSuccess();
-    }
-
-    /// Every element as the editor draws it, in drawing order.
-    DimensionElements shownElements()
-    {
-        DimensionElements found;
-        findElements(stage(), found);
-        return found;
     }
 
     /// Whether the rings on the ends of a callout's pointers from `first` on lie on the photo on the screen,

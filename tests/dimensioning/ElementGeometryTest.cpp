@@ -88,14 +88,29 @@ TEST(ElementGeometry, NewPointersTakePlacesOfTheirOwnWithTheirRingsOnThePhoto)
          photo,
          {{0, 50}, {100, 50}, {300, 50}},
          {.top = 50, .spacing = 100, .clearance = 60}},
-        // The second place is found on the grid twice as fine; for the third there is none, and of the places
-        // of the finest grid, this one has the most room.
+        // The second place is found on the grid twice as fine. For the third no place leaves the clearance,
+        // and this one, with its whole ring on the photo, leaves the least room.
         {"where the grid is too coarse",
          20,
          {},
          Rect::of({199, 99}),
-         {{20, 50}, {120, 50}, {70, 75}},
-         {.top = 50, .spacing = 200, .clearance = 100, .ring = 20}},
+         {{20, 50}, {120, 50}, {70, 50}},
+         {.top = 50, .spacing = 200, .clearance = 100, .ring = 20, .leastRoom = 50}},
+        // Of the places of the finest grid, this one has the most room.
+        {"where no place leaves the least room",
+         20,
+         {},
+         Rect::of({199, 99}),
+         {{20, 50}, {120, 50}, {195, 0}},
+         {.top = 50, .spacing = 200, .clearance = 100, .ring = 20, .leastRoom = 100}},
+        // Off the box there is no room at all, so they take places of their own in it, the nearest to where
+        // the row begins.
+        {"under a box over all the photo",
+         100,
+         {.boxes = {{-10, -10, 1020, 620}}},
+         photo,
+         {{100, 50}, {200, 50}, {0, 50}, {100, 150}},
+         {.top = 50, .spacing = 100, .clearance = 150, .ring = 20, .leastRoom = 100}},
         {"on a photo too small for a ring", 0, {}, Rect::of({30, 0}), Points(2, Point{15, 0})},
     };
     for (const auto& [what, column, obstacles, area, pointers, row] : cases) {
