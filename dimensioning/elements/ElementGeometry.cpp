@@ -297,9 +297,9 @@ Point placeForPointer(double column, const PointerObstacles& obstacles, const Po
                        return std::nullopt;
                    return Merit{};
                }},
-        // The ring may be cut by an edge of what is shown or lie across a box, but as little as can be. An
-        // end
-        // half a ring from them is plain to see and to take, and better near its callout than whole far off.
+        // The ring may be cut by an edge of what is shown or lie across a box, but as little as can be.
+        // An end half a ring from them is plain to see and to take, and better near its callout than whole
+        // far off.
         Search{.area = shown,
                .finest = crowdedFinest,
                .judge = [&](Point place) -> std::optional<Merit> {
