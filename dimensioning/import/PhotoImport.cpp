@@ -56,6 +56,11 @@ void PhotoImport::CHNG()
 
 void PhotoImport::store(const Decoded& decoded)
 {
+    if (decoded.failure == Decoded::Failure::OutOfMemory) {
+        // The photo is fine, and the user is asked to try again, as for a project that could not be stored.
+        Projects::reportFailure("ErrorImportingImage");
+        return;
+    }
     if (!decoded.picture) {
         const bool tooLarge = decoded.failure == Decoded::Failure::TooLarge;
         Main::alertt(getLang(tooLarge ? "ErrorImageTooLarge" : "ErrorReadingImage"));

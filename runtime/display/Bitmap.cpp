@@ -59,7 +59,10 @@ void Bitmap::paint(const PaintContext& context) const
     if (averaged && context.onScreen && context.matrix.keepsAxes() &&
         onDevice.width * onDevice.height <= mostFittedPixels) {
         painter.resetTransform();
-        painter.drawImage(nearestPixels(onDevice).topLeft(), fittedFor(context.matrix).image());
+        const Picture& fitted = fittedFor(context.matrix);
+        if (!fitted)
+            context.fellShort();
+        painter.drawImage(nearestPixels(onDevice).topLeft(), fitted.image());
         return;
     }
 

@@ -18,6 +18,7 @@ public:
     explicit Screen(Stage& stage);
     ~Screen();
 
+    /// Paints what has changed, and what the frame before could not paint for want of memory.
     Frame update();
 
     [[nodiscard]] const QImage& image() const { return *image_; }
@@ -25,6 +26,8 @@ public:
 private:
     Stage& stage_;
     std::unique_ptr<QImage> image_;
+    /// The areas of a frame that lacked a part: they are painted again with the next.
+    std::vector<Rect> unfinished_;
 };
 
 } // namespace tindrel

@@ -85,6 +85,67 @@ std::pair<int, std::string> openScratch(const std::string& folder)
     return {file, path};
 }
 
+/// Reads on until the end, in case the file has grown since its size was asked for.
+std::optional<Bytes> readAll(int file, std::size_t size)
+{
+    Bytes bytes(size, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        // Where the bytes are full, a small read tells whether the end has come, without making room first.
+        std::array<char, 4096> more{};
+        const bool full = filled == bytes.size();
+        char* const into = full ? more.data() : bytes.data() + filled;
+        const std::size_t room = full ? more.size() : bytes.size() - filled;
+        const ssize_t read = uninterrupted([&] { return ::read(file, into, room); });
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        if (full)
+            bytes.append(more.data(), static_cast<std::size_t>(read));
+        filled += static_cast<std::size_t>(read);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+/// A file of the disk, read straight into the bytes that are given back: a photo takes its size in memory
+/// once, and not twice on its way through Qt.
+FileContents readNativeFile(const std::string& path)
+{
+    const int file = uninterrupted([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+    if (file < 0)
+        return {.failure = FileContents::Failure::Unreadable};
+    FileContents contents{.failure = FileContents::Failure::Unreadable};
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        try {
+            if (auto bytes = readAll(file, static_cast<std::size_t>(status.st_size)))
+                contents = {.bytes = std::move(*bytes)};
+        } catch (const std::bad_alloc&) {
+            contents.failure = FileContents::Failure::OutOfMemory;
+        }
+    }
+    ::close(file);
+    return contents;
+}
+
+/// One of the app's own files, which are small, and read by Qt.
+FileContents readAppFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return {.failure = FileContents::Failure::Unreadable};
+    try {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFile::NoError)
+            return {.failure = FileContents::Failure::Unreadable};
+        return {.bytes = bytes.toStdString()};
+    } catch (const std::bad_alloc&) {
+        return {.failure = FileContents::Failure::OutOfMemory};
+    }
+}
+
 std::string folderOf(std::string_view path)
 {
     const auto slash = path.rfind('/');
@@ -138,13 +199,21 @@ std::string nativePathOf(std::string_view locator)
     return {};
 }
 
+FileContents readContents(std::string_view locator)
+{
+    if (locator.starts_with(fileScheme))
+        return readNativeFile(nativePathOf(locator));
+    if (locator.starts_with(appScheme))
+        return readAppFile(toQt(nativePathOf(locator)));
+    return {.failure = FileContents::Failure::Unreadable};
+}
+
 std::optional<Bytes> readFile(std::string_view locator)
 {
-    QFile file(toQt(nativePathOf(locator)));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    FileContents contents = readContents(locator);
+    if (contents.failure != FileContents::Failure::None)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFile::NoError ? std::optional{bytes.toStdString()} : std::nullopt;
+    return std::move(contents.bytes);
 }
 
 Connection loadFile(Owner& owner, std::string locator, std::function<void(std::optional<Bytes>)> done)

@@ -17,6 +17,18 @@ std::string fileLocator(std::string_view nativePath);
 /// The path under which Qt finds what the locator names; empty when the text is no locator.
 std::string nativePathOf(std::string_view locator);
 
+/// What reading a file gives: all of its bytes, or why there are none.
+struct FileContents {
+    enum class Failure { None, Unreadable, OutOfMemory };
+
+    Bytes bytes;
+    Failure failure = Failure::None;
+};
+
+/// Reads the whole file. Running out of memory is a failure like any other: no exception leaves.
+[[nodiscard]] FileContents readContents(std::string_view locator);
+
+/// The bytes that `readContents` reads; nothing where it fails.
 [[nodiscard]] std::optional<Bytes> readFile(std::string_view locator);
 
 /// Reads the file as a later event.

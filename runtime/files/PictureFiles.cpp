@@ -64,12 +64,41 @@ QImage onWhite(const QImage& image)
     return flat;
 }
 
+/// A stream that appends what is written to bytes of ours. A write that finds no memory fails, as a full
+/// disk's would, and the writer of the picture gives up: an exception would have passed through Qt.
+class GrowingBytes : public QIODevice {
+public:
+    explicit GrowingBytes(Bytes& bytes) : bytes_(bytes)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    [[nodiscard]] bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        try {
+            bytes_.append(data, static_cast<std::size_t>(size));
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    Bytes& bytes_;
+};
+
 /// Qt is not made to go on after an exception has passed through it, and its image writer would keep a lock
-/// held: so none leaves here, and one that would ends the app.
-bool saveAsJpeg(const QImage& image, int quality, QByteArray& bytes) noexcept
+/// held: so none leaves here, and one that would ends the app. The pixels and the bytes take their memory
+/// where it can fail quietly.
+bool saveAsJpeg(const QImage& image, int quality, Bytes& bytes) noexcept
 {
-    QBuffer buffer(&bytes);
-    return onWhite(image).save(&buffer, "jpeg", quality);
+    GrowingBytes stream(bytes);
+    return onWhite(image).save(&stream, "jpeg", quality);
 }
 
 } // namespace
@@ -83,20 +112,41 @@ Decoded decodePicture(std::string_view bytes)
     if (qint64{size.width()} * size.height() > mostPicturePixels)
         return {.failure = Decoded::Failure::TooLarge};
 
-    const Picture picture{size.isValid() && !isCutOffJpeg(bytes) ? reader->read() : QImage()};
-    return {picture, picture ? Decoded::Failure::None : Decoded::Failure::Unreadable};
+    if (!size.isValid() || isCutOffJpeg(bytes))
+        return {.failure = Decoded::Failure::Unreadable};
+
+    // The decoder fills pixels that it is given, where they have the size and the format that it would make.
+    // So their memory is taken here, where running out can be told from a picture that cannot be read.
+    QImage image;
+    if (const QImage::Format format = reader->imageFormat(); format != QImage::Format_Invalid) {
+        image = QImage(size, format);
+        if (image.isNull())
+            return {.failure = Decoded::Failure::OutOfMemory};
+    }
+    if (!reader->read(&image))
+        return {.failure = Decoded::Failure::Unreadable};
+    // The one conversion that a picture may need takes memory too.
+    const Picture picture{std::move(image)};
+    return {picture, picture ? Decoded::Failure::None : Decoded::Failure::OutOfMemory};
+}
+
+Decoded readAndDecode(std::string_view locator)
+{
+    const FileContents file = readContents(locator);
+    if (file.failure == FileContents::Failure::OutOfMemory)
+        return {.failure = Decoded::Failure::OutOfMemory};
+    return decodePicture(file.bytes);
 }
 
 Picture readPicture(std::string_view locator)
 {
-    return decodePicture(readFile(locator).value_or("")).picture;
+    return readAndDecode(locator).picture;
 }
 
 Connection loadPicture(Owner& owner, std::string locator, std::function<void(const Decoded&)> done)
 {
-    return loadFile(owner, std::move(locator), [done = std::move(done)](std::optional<Bytes> bytes) {
-        done(decodePicture(std::move(bytes).value_or("")));
-    });
+    return owner.after(
+        0ms, [locator = std::move(locator), done = std::move(done)] { done(readAndDecode(locator)); });
 }
 
 int exifOrientation(std::string_view bytes)
@@ -109,10 +159,10 @@ int exifOrientation(std::string_view bytes)
 
 std::optional<Bytes> encodeJpeg(const Picture& picture, int quality)
 {
-    QByteArray bytes;
+    Bytes bytes;
     if (!picture || !saveAsJpeg(picture.image(), quality, bytes))
         return std::nullopt;
-    return bytes.toStdString();
+    return bytes;
 }
 
 } // namespace tindrel

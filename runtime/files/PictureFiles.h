@@ -10,7 +10,8 @@ inline constexpr long long mostPicturePixels = 110'000'000;
 
 /// A picture, or why there is none.
 struct Decoded {
-    enum class Failure { None, Unreadable, TooLarge };
+    /// Out of memory, the same picture may well be read once there is more.
+    enum class Failure { None, Unreadable, TooLarge, OutOfMemory };
 
     Picture picture;
     Failure failure = Failure::None;
@@ -18,6 +19,9 @@ struct Decoded {
 
 /// Decodes a JPEG or a PNG as it is stored, whatever its EXIF orientation. One that is cut off is unreadable.
 [[nodiscard]] Decoded decodePicture(std::string_view bytes);
+
+/// Reads the file and decodes it.
+[[nodiscard]] Decoded readAndDecode(std::string_view locator);
 
 /// Reads and decodes at once: for the app's own pictures. Gives no picture when that fails.
 [[nodiscard]] Picture readPicture(std::string_view locator);

@@ -70,6 +70,8 @@ QImage blurredDown(const QImage& source, const Box& box)
     };
 
     QImage result(source.size(), source.format());
+    if (result.isNull())
+        return result;
     std::vector<std::uint16_t> sums(length);
     std::vector<std::uint8_t> discarded(length);
     for (int y = -box.radius; y < source.height(); ++y) {
@@ -79,13 +81,14 @@ QImage blurredDown(const QImage& source, const Box& box)
     return result;
 }
 
+/// No image where memory ran out.
 QImage blurred(QImage image, double blur, int passes)
 {
     const Box box(blur);
     if (box.isOnePixel())
         return image;
     for (const int turn : {90, -90}) {
-        for (int pass = 0; pass < passes; ++pass)
+        for (int pass = 0; pass < passes && !image.isNull(); ++pass)
             image = blurredDown(image, box);
         image = image.transformed(QTransform().rotate(turn));
     }
@@ -116,9 +119,12 @@ QRgb faded(QRgb pixel, int alpha)
 
 /// Lays the halo under the image or, if it is an inner one, on it. Most pixels of a large object are not
 /// touched by its halo, and passing them over makes this several times as fast as QPainter's composition.
-void addHalo(QImage& image, const Glow& glow, Point offset)
+bool addHalo(QImage& image, const Glow& glow, Point offset)
 {
     const QImage cover = blurred(image.convertToFormat(QImage::Format_Alpha8), glow.blur, glow.quality);
+    // The image may share its pixels, and the first row that is changed would then copy them.
+    if (cover.isNull() || image.bits() == nullptr)
+        return false;
     const auto shades = shadesOf(glow);
     const QPoint shift{roundToInt(offset.x), roundToInt(offset.y)};
     const QRect area = image.rect() & cover.rect().translated(shift);
@@ -135,22 +141,27 @@ void addHalo(QImage& image, const Glow& glow, Point offset)
                                    : pixels[x] + faded(shade, 255 - alpha);
         }
     }
+    return true;
 }
 
-void apply(QImage& image, const DropShadow& shadow)
+bool apply(QImage& image, const DropShadow& shadow)
 {
-    addHalo(image, {shadow.color, shadow.alpha, shadow.blur, shadow.strength, shadow.quality},
-            polar(shadow.distance, shadow.angle));
+    return addHalo(image, {shadow.color, shadow.alpha, shadow.blur, shadow.strength, shadow.quality},
+                   polar(shadow.distance, shadow.angle));
 }
 
-void apply(QImage& image, const Glow& glow)
+bool apply(QImage& image, const Glow& glow)
 {
-    addHalo(image, glow, {});
+    return addHalo(image, glow, {});
 }
 
-void apply(QImage& image, const Blur& blur)
+bool apply(QImage& image, const Blur& blur)
 {
-    image = blurred(image, blur.blur, blur.quality);
+    QImage result = blurred(image, blur.blur, blur.quality);
+    if (result.isNull())
+        return false;
+    image = std::move(result);
+    return true;
 }
 
 } // namespace
@@ -164,9 +175,14 @@ double reachOf(const Filter& filter)
     return std::visit(spread, filter) + (shadow ? std::ceil(std::abs(shadow->distance)) : 0);
 }
 
-void applyFilter(QImage& image, const Filter& filter)
+bool applyFilter(QImage& image, const Filter& filter)
 {
-    std::visit([&](const auto& any) { apply(image, any); }, filter);
+    // Qt's images tell of a lack of memory by being null; the rows of sums here throw.
+    try {
+        return std::visit([&](const auto& any) { return apply(image, any); }, filter);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 } // namespace tindrel

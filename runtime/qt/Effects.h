@@ -9,7 +9,8 @@ namespace tindrel {
 /// How many pixels from a changed one the filter's result can change.
 double reachOf(const Filter& filter);
 
-/// The image has premultiplied alpha, and a transparent margin of the filter's reach.
-void applyFilter(QImage& image, const Filter& filter);
+/// The image has premultiplied alpha, and a transparent margin of the filter's reach. False where memory ran
+/// out: the image is then of no use.
+[[nodiscard]] bool applyFilter(QImage& image, const Filter& filter);
 
 } // namespace tindrel

@@ -171,12 +171,19 @@ void Renderer::paintLayer(const Placed& placed, QPainter& painter)
     const bool keep = target_ == Target::Screen && pixelCount(whole) <= mostLayerPixels;
     std::unique_ptr<Layer> temporary;
     auto& layer = keep ? object.layer_ : temporary;
+    bool fellShort = false;
     if (!layer || layer->matrix != linear) {
         const int reach = toInt(object.extent().overhang);
         const QRect area = keep ? whole : needed.adjusted(-reach, -reach, reach, reach) & whole;
+        const bool shortBefore = std::exchange(shortOfMemory_, false);
         layer = std::make_unique<Layer>(renderLayer(object, linear, area));
+        fellShort = shortOfMemory_;
+        shortOfMemory_ = shortOfMemory_ || shortBefore;
     }
     painter.drawImage(origin + layer->area.topLeft(), layer->image);
+    // One that lacks a part is drawn again next time, rather than kept.
+    if (fellShort)
+        layer.reset();
 }
 
 Layer Renderer::renderLayer(const DisplayObject& object, const Matrix& matrix, const QRect& area)
@@ -210,7 +217,11 @@ QImage Renderer::filtered(const QImage& image, const Filter& filter)
         return twin->after;
 
     QImage result = image;
-    applyFilter(result, filter);
+    if (!applyFilter(result, filter)) {
+        // Better the object without its effect than not at all.
+        shortOfMemory_ = true;
+        return image;
+    }
     if (pixelCount(image.rect()) <= mostSharedPixels)
         filtered_.push_back({filter, image, result});
     return result;

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QResource>
 
 #include <cmath>
 #include <set>
@@ -28,14 +29,26 @@ constexpr double caretWidth = 1.0 / 18;
 
 const QColor selectionColor(0x90, 0xC4, 0xFF);
 
+/// Gives Qt the font, straight from the app's embedded files: Qt would read a copy of it into memory of its
+/// own, where running out would throw through its font database. False where it could not be added, as
+/// where memory ran out: it is then tried again with the next text.
+bool addFont(std::string_view locator)
+{
+    const QString path = toQt(nativePathOf(locator));
+    const QResource file(path);
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression)
+        return QFontDatabase::addApplicationFont(path) >= 0;
+    // The embedded files stay where they are for as long as the app runs.
+    const auto* const bytes = reinterpret_cast<const char*>(file.data());
+    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(bytes, file.size())) >= 0;
+}
+
 QFont fontFor(const TextFormat& format)
 {
     // Qt keeps a font for as long as the process runs, and so does this.
     static std::set<std::string, std::less<>> registered;
-    if (!registered.contains(format.font.locator)) {
+    if (!registered.contains(format.font.locator) && addFont(format.font.locator))
         registered.emplace(format.font.locator);
-        QFontDatabase::addApplicationFont(toQt(nativePathOf(format.font.locator)));
-    }
 
     QFont font(toQt(format.font.family));
     font.setPixelSize(std::clamp(roundToInt(format.size), 1, largestFontSize));

@@ -21,7 +21,8 @@
 //   FAULTS_ALLOCATIONS_OF=N    only allocations of at least N bytes count, such as the pixels of pictures
 //   FAULTS_ALLOCATIONS_FAILING=N  so many allocations fail from the N-th on, one by default: memory that
 //                              stays short
-//   FAULTS_TRACE=1             writes the stack to standard error where an allocation fails
+//   FAULTS_TRACE=1             writes the stack to standard error where the first allocation fails, after
+//                              the line that tells its number, size and kind
 // Counting begins at SIGUSR1, so that a test can choose the moment, or at once with FAULTS_ARMED=1; and
 // SIGUSR2 ends it, and with it every failure: the disk has room again.
 //
@@ -603,6 +604,8 @@ struct Allocator {
     std::atomic<void (*)(void*)> free = nullptr;
     std::atomic<int (*)(void**, std::size_t, std::size_t)> posixMemalign = nullptr;
     std::atomic<void* (*)(std::size_t, std::size_t)> alignedAlloc = nullptr;
+    /// For telling of a failure, past the wrapper above.
+    std::atomic<ssize_t (*)(int, const void*, std::size_t)> write = nullptr;
 };
 
 Allocator allocator;
@@ -619,12 +622,33 @@ bool resolved()
     allocator.realloc = next<void* (*)(void*, std::size_t)>("realloc");
     allocator.posixMemalign = next<int (*)(void**, std::size_t, std::size_t)>("posix_memalign");
     allocator.alignedAlloc = next<void* (*)(std::size_t, std::size_t)>("aligned_alloc");
+    allocator.write = next<ssize_t (*)(int, const void*, std::size_t)>("write");
     allocator.free = next<void (*)(void*)>("free");
     return true;
 }
 
-/// Whether this allocation is the one that fails.
-bool failsNow(std::size_t size)
+/// Writes a line to standard error, such as "faults: allocation 7 fails: 48000000 bytes by malloc", so that
+/// a test can tell what its fault hit: from run to run, the N-th allocation may be another one, since threads
+/// allocate side by side. The stack follows where it is asked for.
+void tellFailure(long number, std::size_t size, const char* kind)
+{
+    char line[160] = "faults: allocation ";
+    appendNumber(line, sizeof line, number);
+    append(line, sizeof line, " fails: ");
+    appendNumber(line, sizeof line, static_cast<long>(size));
+    append(line, sizeof line, " bytes by ");
+    append(line, sizeof line, kind);
+    append(line, sizeof line, "\n");
+    [[maybe_unused]] const auto written = allocator.write.load()(STDERR_FILENO, line, std::strlen(line));
+    if (settings.trace) {
+        void* frames[64];
+        backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+    }
+}
+
+/// Whether this allocation is one that fails. Only the first of them tells of itself: where memory stays
+/// short, that is the one that matters, and the others are many.
+bool failsNow(std::size_t size, const char* kind)
 {
     if (!armed || inside > 0 || size < settings.allocationsOf)
         return false;
@@ -632,10 +656,8 @@ bool failsNow(std::size_t size)
     if (settings.allocationAt == 0 || number < settings.allocationAt ||
         number >= settings.allocationAt + settings.allocationsFailing)
         return false;
-    if (settings.trace) {
-        void* frames[64];
-        backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
-    }
+    if (number == settings.allocationAt)
+        tellFailure(number, size, kind);
     return true;
 }
 
@@ -656,24 +678,24 @@ Function nextOperator(const char* name)
     return next<Function>(name);
 }
 
-void* newBlock(std::size_t size, void* (*real)(std::size_t))
+void* newBlock(std::size_t size, void* (*real)(std::size_t), const char* kind)
 {
-    if (failsNow(size))
+    if (failsNow(size, kind))
         throw std::bad_alloc();
     return withoutCounting([&] { return real(size); });
 }
 
 void* newAlignedBlock(std::size_t size, std::align_val_t alignment,
-                      void* (*real)(std::size_t, std::align_val_t))
+                      void* (*real)(std::size_t, std::align_val_t), const char* kind)
 {
-    if (failsNow(size))
+    if (failsNow(size, kind))
         throw std::bad_alloc();
     return withoutCounting([&] { return real(size, alignment); });
 }
 
-void* newBlockOrNull(std::size_t size, void* (*real)(std::size_t, const std::nothrow_t&))
+void* newBlockOrNull(std::size_t size, void* (*real)(std::size_t, const std::nothrow_t&), const char* kind)
 {
-    return failsNow(size) ? nullptr : withoutCounting([&] { return real(size, std::nothrow); });
+    return failsNow(size, kind) ? nullptr : withoutCounting([&] { return real(size, std::nothrow); });
 }
 
 } // namespace
@@ -684,7 +706,7 @@ void* malloc(std::size_t size)
 {
     if (!resolved())
         return fromBootstrap(size);
-    if (failsNow(size)) {
+    if (failsNow(size, "malloc")) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -695,7 +717,7 @@ void* calloc(std::size_t count, std::size_t size)
 {
     if (!resolved())
         return fromBootstrap(count * size); // static memory is zero already
-    if (failsNow(count * size)) {
+    if (failsNow(count * size, "calloc")) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -714,7 +736,7 @@ void* realloc(void* block, std::size_t size)
     }
     if (!resolved())
         return fromBootstrap(size);
-    if (failsNow(size)) {
+    if (failsNow(size, "realloc")) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -732,14 +754,14 @@ int posix_memalign(void** block, std::size_t alignment, std::size_t size)
 {
     if (!resolved())
         return ENOMEM;
-    if (failsNow(size))
+    if (failsNow(size, "posix_memalign"))
         return ENOMEM;
     return allocator.posixMemalign.load()(block, alignment, size);
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size)
 {
-    if (!resolved() || failsNow(size)) {
+    if (!resolved() || failsNow(size, "aligned_alloc")) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -751,37 +773,37 @@ void* aligned_alloc(std::size_t alignment, std::size_t size)
 void* operator new(std::size_t size)
 {
     static const auto real = nextOperator<void* (*)(std::size_t)>("_Znwm");
-    return newBlock(size, real);
+    return newBlock(size, real, "operator new");
 }
 
 void* operator new[](std::size_t size)
 {
     static const auto real = nextOperator<void* (*)(std::size_t)>("_Znam");
-    return newBlock(size, real);
+    return newBlock(size, real, "operator new[]");
 }
 
 void* operator new(std::size_t size, std::align_val_t alignment)
 {
     static const auto real = nextOperator<void* (*)(std::size_t, std::align_val_t)>("_ZnwmSt11align_val_t");
-    return newAlignedBlock(size, alignment, real);
+    return newAlignedBlock(size, alignment, real, "aligned operator new");
 }
 
 void* operator new[](std::size_t size, std::align_val_t alignment)
 {
     static const auto real = nextOperator<void* (*)(std::size_t, std::align_val_t)>("_ZnamSt11align_val_t");
-    return newAlignedBlock(size, alignment, real);
+    return newAlignedBlock(size, alignment, real, "aligned operator new[]");
 }
 
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
 {
     static const auto real =
         nextOperator<void* (*)(std::size_t, const std::nothrow_t&)>("_ZnwmRKSt9nothrow_t");
-    return newBlockOrNull(size, real);
+    return newBlockOrNull(size, real, "nothrow operator new");
 }
 
 void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept
 {
     static const auto real =
         nextOperator<void* (*)(std::size_t, const std::nothrow_t&)>("_ZnamRKSt9nothrow_t");
-    return newBlockOrNull(size, real);
+    return newBlockOrNull(size, real, "nothrow operator new[]");
 }

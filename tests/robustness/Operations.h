@@ -80,9 +80,10 @@ protected:
     /// Runs the work for each number from 1 up to `count`, a few at a time.
     static void inParallel(int count, const std::function<void(int)>& work);
 
-private:
+    /// The operation with what is stored before it and after a run of it without faults.
     Operation prepared(Operation operation);
 
+private:
     std::vector<Operation> operations_;
     std::string closeMessage_;
 };

@@ -145,6 +145,11 @@ const Place places[] = {
      }},
 };
 
+void PrintTo(const Place& place, std::ostream* out)
+{
+    *out << place.name;
+}
+
 class WritingAFile : public Files, public testing::WithParamInterface<Place> {};
 
 /// The file gets the new bytes whole, whatever was at its place, and nothing else changes but what the

@@ -33,8 +33,9 @@ std::vector<std::string> environmentWith(const std::string& data, const Faults& 
     environment.push_back("LD_PRELOAD=" FAULTS_LIBRARY);
     // The library comes first, before the sanitizer's own, which then holds its leak check back: the blocks
     // that the library serves before it finds the allocator would look lost. A crash is to end the
-    // simulator by a signal, as it would without the sanitizer.
-    environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:abort_on_error=1");
+    // simulator by a signal, as it would without the sanitizer, and an abort is to tell its stack.
+    environment.push_back(
+        "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:abort_on_error=1:handle_abort=1");
     environment.push_back("UBSAN_OPTIONS=abort_on_error=1");
     environment.push_back(concat("FAULTS_UNDER=", data, "/"));
     for (const auto& [name, value] : faults)
