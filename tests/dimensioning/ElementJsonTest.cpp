@@ -40,6 +40,64 @@ TEST(ElementJson, ReadsWhatItCanOfDamagedElements)
     EXPECT_EQ(elements, expected);
 }
 
+TEST(ElementJson, ANumberBeyondWhatCanBeReadIsTakenAsTheWriterTakesOneThatIsNotFinite)
+{
+    // The writer writes such a number as null, so the field keeps its default and a pointer is passed over.
+    // One that a long double still holds is brought within bounds.
+    const struct {
+        const char* key;
+        int DimensionElement::*member;
+        int most;
+    } fields[]{
+        {"x1", &DimensionElement::x1, 131'072},
+        {"y1", &DimensionElement::y1, 131'072},
+        {"x2", &DimensionElement::x2, 131'072},
+        {"y2", &DimensionElement::y2, 131'072},
+        {"x3", &DimensionElement::x3, 131'072},
+        {"y3", &DimensionElement::y3, 131'072},
+        {"lineWidth", &DimensionElement::lineWidth, 2000},
+        {"lineType", &DimensionElement::lineType, 131'072},
+        {"arrowStyle", &DimensionElement::arrowStyle, 131'072},
+        {"colorStyle", &DimensionElement::colorStyle, 131'072},
+        {"textSize", &DimensionElement::textSize, 2000},
+    };
+    const std::string before = R"([{"x1":1,"textDesc":"2 m"},{"tip":"text","textComm":"c",)";
+    const DimensionElement line{.x1 = 1, .textDesc = "2 m"};
+    const std::pair<std::string, bool> numbers[]{{"1e99999", false},          {"-1e99999", false},
+                                                 {"-0.0000012e99999", false}, {"11898e4928", false},
+                                                 {"11897e4928", true},        {"1e309", true}};
+    for (const auto& [number, held] : numbers) {
+        for (const auto& [key, member, most] : fields) {
+            const auto elements = elementsFromJson(before + '"' + key + "\":" + number + "}]");
+            ASSERT_TRUE(elements) << key << " " << number;
+            DimensionElement expected{.tip = "text", .textComm = "c"};
+            if (held)
+                expected.*member = most;
+            EXPECT_THAT(*elements, testing::ElementsAre(line, expected)) << key << " " << number;
+        }
+        const std::pair<std::string, Point> pointers[]{{R"({"x":)" + number + R"(,"y":2})", {131'072, 2}},
+                                                       {R"({"x":1,"y":)" + number + "}", {1, 131'072}}};
+        for (const auto& [pointer, within] : pointers) {
+            const auto elements =
+                elementsFromJson(before + R"("attachments":[{"x":3,"y":4},)" + pointer + "]}]");
+            ASSERT_TRUE(elements) << pointer;
+            std::vector<Point> expected{{3, 4}};
+            if (held)
+                expected.push_back(within);
+            EXPECT_THAT(*elements,
+                        testing::ElementsAre(line, testing::Field(&DimensionElement::attachments, expected)))
+                << pointer;
+        }
+    }
+
+    // Such a number in a text is no number, and one too small to tell from 0 is 0.
+    EXPECT_THAT(elementsFromJson(
+                    R"([{"textDesc":"1e99999 -1e99999\" 1e99999","attachments":[{"x":1e-99999,"y":2}]}])"),
+                testing::Optional(testing::ElementsAre(
+                    DimensionElement{.textDesc = R"(1e99999 -1e99999" 1e99999)", .attachments = {{0, 2}}})));
+    EXPECT_EQ(elementsFromJson(R"([{"x1":1e99999e5}])"), std::nullopt) << "no number at all";
+}
+
 TEST(ElementJson, AKeyOfTheWrongKindIsDamaged)
 {
     for (const std::string key :
