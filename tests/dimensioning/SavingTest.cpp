@@ -2,11 +2,13 @@
 #include "runtime/core/Arithmetic.h"
 #include "runtime/devices/Devices.h"
 #include "runtime/files/PictureFiles.h"
+#include "shell/Utils/Texts.h"
 #include "tests/dimensioning/DimensioningTest.h"
 #include "tests/support/Exif.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ScarceMemory.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -300,6 +302,49 @@ TEST_F(Saving, TheBackKeyMeanwhileLosesNothingAndAsksNothing)
     EXPECT_TRUE(showsNamed("dim_1"));
     EXPECT_EQ(storedElements().size(), 1U);
 }
+
+/// On the screen of the parameter.
+class SavingOnScreen : public Saving, public testing::WithParamInterface<PixelSize> {
+protected:
+    void SetUp() override { openList({.screen = GetParam()}); }
+
+    std::chrono::steady_clock::duration timedSave()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        save();
+        return std::chrono::steady_clock::now() - start;
+    }
+};
+
+TEST_P(SavingOnScreen, LongTextsSaveAboutAsQuicklyAsThePhotoAlone)
+{
+    openProject(oneWideLine);
+    const auto photoAlone = timedSave();
+    ASSERT_FALSE(inEditor());
+
+    // Forty callouts over the photo, whose texts of 10,000 bytes each wrap onto some 1,500 lines, at a size
+    // that the glyph cache paints on either screen.
+    std::string words;
+    while (words.size() < 10'000)
+        words += "lorem ipsum dolor sit amet ";
+    words.resize(10'000);
+    std::string callouts;
+    for (int i = 0; i < 40; ++i) {
+        const int x = 20 * i;
+        callouts +=
+            concat(i == 0 ? "[" : ",", R"({"tip":"text","x1":)", std::to_string(x), R"(,"y1":300,"x2":)",
+                   std::to_string(x + 140), R"(,"y2":400,"textSize":80,"textDesc":")", words, R"("})");
+    }
+    sql("update ImageDimensions set elements='" + callouts + "]'");
+    press("pen");
+    ASSERT_TRUE(inEditor());
+    EXPECT_LT(timedSave(), photoAlone + 3s);
+    EXPECT_FALSE(inEditor());
+    ASSERT_THAT(storedElements(), testing::SizeIs(40));
+    EXPECT_EQ(storedElements()[39].textDesc, words);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavingOnScreen, testing::ValuesIn(bothScreens), screenName);
 
 using Journey = DimensioningTest;
 
