@@ -178,14 +178,13 @@ bool dimensionEditorToolbox::saveProject()
     if (!photo_ || !project_.elementsReadable)
         return false;
 
+    // The elements are drawn as they are shown, without the view: upright and at the photo's own size. Once
+    // none is selected they look as new ones would, and their texts, however long, are laid out already.
+    // They are drawn onto the photo itself while it is saved, which spares a copy of it.
+    deselectElement();
     project_.elements = elements();
-    // Upright, at the photo's own size and without selection marks. They are drawn onto the photo itself
-    // while it is saved, which spares a copy of it.
-    Container marks;
-    for (const DimensionElement& element : project_.elements)
-        marks.add<ImDimObj>(element, 1);
     bool saved = false;
-    whileDrawnOn(photo_, marks,
+    whileDrawnOn(photo_, *elementsSprite,
                  [&](const Picture& annotated) { saved = Projects::save(project_, annotated); });
     if (!saved)
         return false;
