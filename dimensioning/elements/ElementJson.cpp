@@ -77,6 +77,12 @@ double numberIn(const StoredJson& value, int least = -farthest, int most = farth
     return ofKind(value, &StoredJson::is_string);
 }
 
+/// A text longer than an element can hold is damage.
+[[nodiscard]] bool readElementText(const StoredJson& value, std::string& text)
+{
+    return readText(value, text) && text.size() <= DimensionElement::mostTextBytes;
+}
+
 /// The app has only ever written `true` or `false` here, so a 1 is no flag of its.
 [[nodiscard]] bool readFlag(const StoredJson& value, bool& flag)
 {
@@ -109,8 +115,8 @@ std::optional<DimensionElement> readElement(const StoredJson& object)
 {
     DimensionElement element;
     bool sound = readText(memberOf(object, "tip"), element.tip) &&
-                 readText(memberOf(object, "textDesc"), element.textDesc) &&
-                 readText(memberOf(object, "textComm"), element.textComm) &&
+                 readElementText(memberOf(object, "textDesc"), element.textDesc) &&
+                 readElementText(memberOf(object, "textComm"), element.textComm) &&
                  readFlag(memberOf(object, "textBack"), element.textBack) &&
                  readPointers(memberOf(object, "attachments"), element.attachments);
     for (const auto& [key, member, least, most] : numberFields)
@@ -269,6 +275,10 @@ std::optional<DimensionElements> elementsFromJson(std::string_view text)
     }
     // Entries of which not one is an element are damage, and no list of them.
     if (elements.empty() && !array.empty())
+        return std::nullopt;
+    // The app writes every key, so a text that leaves out those that hold their defaults is shorter than a
+    // save would make it, and may be too long to be saved again.
+    if (elementsToJson(elements).size() > mostElementBytes)
         return std::nullopt;
     return elements;
 }

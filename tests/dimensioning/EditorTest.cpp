@@ -358,6 +358,31 @@ TEST_F(Editor, TheTextPanelLabelsAndLevelsALineOnlyOnSave)
                                                                .textBack = true}));
 }
 
+TEST_F(Editor, TheFieldsOfAnElementsTextsTakeNoMoreThanItCanHold)
+{
+    const std::string tooLong(DimensionElement::mostTextBytes + 1, 'x');
+    const std::string longest(DimensionElement::mostTextBytes, 'x');
+    openProject(oneLine);
+    draw({{400, 510}});
+    press("textMetricsLine");
+    fillIn("Dimension", tooLong);
+    fillIn("Comment", tooLong);
+    choose("Save");
+    press("lineToolCheck");
+
+    press("textTool");
+    draw({{100, 100}, {300, 200}});
+    fillIn("Comment", tooLong);
+    choose("Save");
+    save();
+
+    const DimensionElements stored = storedElements();
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_EQ(stored[0].textDesc, longest);
+    EXPECT_EQ(stored[0].textComm, longest);
+    EXPECT_EQ(stored[1].textDesc, longest);
+}
+
 TEST_F(Editor, ACalloutKeepsItsPointersAndGetsNewOnesWithinThePhoto)
 {
     openProject();

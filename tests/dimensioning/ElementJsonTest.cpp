@@ -1,4 +1,5 @@
 #include "dimensioning/elements/ElementJson.h"
+#include "shell/Utils/Texts.h"
 
 #include <gmock/gmock.h>
 
@@ -149,10 +150,49 @@ TEST(ElementJson, ATextTooLargeToShowIsDamaged)
     EXPECT_THAT(elementsFromJson(most + ",1,[]]"), testing::Optional(testing::SizeIs(mostElements)));
     EXPECT_EQ(elementsFromJson(most + ",{}]"), std::nullopt);
 
-    const std::string start = R"([{"textDesc":")";
-    const std::string longest = start + std::string(mostElementBytes - start.size() - 3, 'x') + R"("}])";
-    EXPECT_THAT(elementsFromJson(longest), testing::Optional(testing::SizeIs(1)));
-    EXPECT_EQ(elementsFromJson(longest + ' '), std::nullopt);
+    // Bytes, not letters.
+    constexpr std::size_t longest = DimensionElement::mostTextBytes;
+    std::string greek;
+    while (greek.size() < longest)
+        greek += "λ";
+    for (const std::string key : {"textDesc", "textComm"}) {
+        for (const auto& [text, fits] : {std::pair{std::string(longest, 'x'), true},
+                                         {std::string(longest + 1, 'x'), false},
+                                         {greek, true},
+                                         {greek + "λ", false}}) {
+            const auto elements = elementsFromJson(concat(R"([{"x1":1},{")", key, R"(":")", text, R"("}])"));
+            EXPECT_EQ(elements.has_value(), fits) << key << " of " << text.size();
+        }
+    }
+}
+
+TEST(ElementJson, MarksTooLongToBeSavedAgainAreDamaged)
+{
+    // As many elements with texts as long as they may be as the bound holds, as the app writes them; the
+    // comments of the last fill it to the byte.
+    const DimensionElement full{.textDesc = std::string(DimensionElement::mostTextBytes, 'x')};
+    DimensionElements longest((mostElementBytes - 1) / (elementsToJson({full}).size() - 1), full);
+    std::size_t rest = mostElementBytes - elementsToJson(longest).size();
+    for (auto element = longest.rbegin(); rest > 0; ++element) {
+        element->textComm.assign(std::min(rest, DimensionElement::mostTextBytes), 'y');
+        rest -= element->textComm.size();
+    }
+    const std::string written = elementsToJson(longest);
+    ASSERT_EQ(written.size(), mostElementBytes);
+    EXPECT_EQ(elementsFromJson(written), longest);
+    EXPECT_EQ(elementsFromJson(written + ' '), std::nullopt);
+
+    // Without the keys that hold their defaults a text is shorter than the app writes it: one byte more
+    // would be too long to be saved again.
+    longest.front().textComm = "y";
+    std::string compact;
+    for (const DimensionElement& element : longest) {
+        compact += concat(compact.empty() ? "[" : ",", R"({"textDesc":")", element.textDesc,
+                          R"(","textComm":")", element.textComm, R"("})");
+    }
+    compact += ']';
+    ASSERT_LT(compact.size(), mostElementBytes);
+    EXPECT_EQ(elementsFromJson(compact), std::nullopt);
 }
 
 TEST(ElementJson, ATextWithANulByteIsDamaged)

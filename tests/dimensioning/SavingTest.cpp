@@ -8,6 +8,8 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/ScarceMemory.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -234,19 +236,25 @@ TEST_F(Saving, IsRefusedWhenTheRowCouldNotBeRead)
                 ElementsAre("New project|" + oneLine));
 }
 
-TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
+/// What was stored, and how it came to be unreadable.
+struct StoredDamage {
+    std::string what;
+    std::string stored;
+};
+
+void PrintTo(const StoredDamage& damage, std::ostream* out)
 {
-    openProject(oneLine);
-    phone().back();
+    *out << damage.what;
+}
+
+std::vector<StoredDamage> damages()
+{
     std::string tooMany = oneLine;
     for (std::size_t count = 0; count < mostElements; ++count)
         tooMany.insert(1, oneLine.substr(1, oneLine.size() - 2) + ',');
     std::string tooLong = oneLine;
     tooLong.resize(mostElementBytes + 1, ' ');
-    const struct {
-        const char* what;
-        std::string stored;
-    } damages[]{
+    return {
         {"cut off", oneLine.substr(0, 20)},
         {"no array", oneLine.substr(1, oneLine.size() - 2)},
         {"not UTF-8", "[{\"textDesc\":\"2\xFF m\"}]"},
@@ -256,24 +264,39 @@ TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
         {"a flag as a number", R"([{"x1":200,"y1":500,"x2":600,"y2":500,"textBack":1}])"},
         {"too many elements", tooMany},
         {"too long", tooLong},
+        {"a text too long for its element",
+         R"([{"tip":"text","x1":100,"y1":100,"x2":300,"y2":200,"textDesc":")" +
+             std::string(DimensionElement::mostTextBytes + 1, 'x') + R"("}])"},
         {"NUL at the end", oneLine + '\0'},
         {"NUL after the array", oneLine + '\0' + oneLine},
     };
-    for (const auto& [what, stored] : damages) {
-        SCOPED_TRACE(what);
-        sql("update ImageDimensions set elements=cast(x'" + hexOf(stored) + "' as text)");
-        press("pen");
-        EXPECT_TRUE(showsPhrase("ErrorReadingElements"));
-        choose("OK");
-
-        press("lineTool");
-        draw({{100, 500}, {800, 500}});
-        expectFailedSave("ErrorSavingWithoutElements");
-        EXPECT_THAT(sql("select hex(elements) from ImageDimensions"), ElementsAre(hexOf(stored)));
-        phone().back();
-        choose("Yes");
-    }
 }
+
+class SavingDamaged : public Saving, public testing::WithParamInterface<StoredDamage> {};
+
+TEST_P(SavingDamaged, IsRefusedWhenTheStoredElementsCannotBeRead)
+{
+    openProject(oneLine);
+    phone().back();
+    const std::string& stored = GetParam().stored;
+    sql("update ImageDimensions set elements=cast(x'" + hexOf(stored) + "' as text)");
+    press("pen");
+    EXPECT_TRUE(showsPhrase("ErrorReadingElements"));
+    choose("OK");
+
+    press("lineTool");
+    draw({{100, 500}, {800, 500}});
+    expectFailedSave("ErrorSavingWithoutElements");
+    EXPECT_THAT(sql("select hex(elements) from ImageDimensions"), ElementsAre(hexOf(stored)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavingDamaged, testing::ValuesIn(damages()),
+                         [](const testing::TestParamInfo<StoredDamage>& info) {
+                             std::string name = info.param.what;
+                             std::ranges::replace_if(
+                                 name, [](unsigned char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 TEST_F(Saving, WritesNoMoreMarksThanItCanReadBack)
 {

@@ -139,6 +139,28 @@ TEST_F(Text, OfALongTextTheLinesThatShowLookAsTheyWouldOnTheirOwn)
     }
 }
 
+TEST_F(Text, AFieldTakesWholeCharactersAsFarAsItsMostBytes)
+{
+    auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "ab");
+    field.setMostBytes(6);
+    phone().tap({190, 25});
+    ASSERT_TRUE(phone().type("cdéf"));
+    EXPECT_EQ(field.text(), "abcdé");
+
+    // The emoji takes four bytes, of which two are left.
+    keyboard().press(EditKey::Left, true);
+    ASSERT_TRUE(phone().type("😀"));
+    EXPECT_EQ(field.text(), "abcd");
+
+    field.selectAll();
+    ASSERT_TRUE(phone().type("0123456789"));
+    EXPECT_EQ(field.text(), "012345");
+
+    field.setText("a longer text");
+    ASSERT_TRUE(phone().type("!"));
+    EXPECT_EQ(field.text(), "a longer text");
+}
+
 TEST_F(Text, AnInputFieldIsEdited)
 {
     auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "grün");
