@@ -29,7 +29,7 @@ public:
         int lines = 1;
         /// The number of the layer that holds the field.
         std::size_t level = 0;
-        /// Of the text that can be typed into it.
+        /// The longest text that can be typed or pasted into it, in bytes.
         std::size_t mostBytes = std::numeric_limits<std::size_t>::max();
     };
 
