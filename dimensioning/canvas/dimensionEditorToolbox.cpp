@@ -192,14 +192,13 @@ Projects::SaveOutcome dimensionEditorToolbox::saveProject()
     if (!photo_ || !project_.elementsReadable)
         return Projects::SaveOutcome::Failed;
 
+    // The elements are drawn as they are shown, without the view: upright and at the photo's own size. Once
+    // none is selected they look as new ones would, and their texts, however long, are laid out already.
+    // They are drawn onto the photo itself while it is saved, which spares a copy of it.
+    deselectElement();
     project_.elements = elements();
-    // Upright, at the photo's own size and without selection marks. They are drawn onto the photo itself
-    // while it is saved, which spares a copy of it.
-    Container marks;
-    for (const DimensionElement& element : project_.elements)
-        marks.add<ImDimObj>(element, 1);
     auto outcome = Projects::SaveOutcome::Failed;
-    whileDrawnOn(photo_, marks,
+    whileDrawnOn(photo_, *elementsSprite,
                  [&](const Picture& annotated) { outcome = Projects::save(project_, annotated); });
     if (outcome == Projects::SaveOutcome::Saved)
         after(100ms, [this] { report("CLOSE"); });

@@ -21,15 +21,22 @@ FormPanel::FormPanel() : nextY_(G::formMargin)
     addSheet(G::M.PROJH - G::headerTotalHeight - G::formMargin);
 }
 
-addInputNative& FormPanel::addField(std::string_view caption, std::string text, int lines)
+addInputNative& FormPanel::addField(std::string_view caption, std::string text, int lines,
+                                    std::size_t mostBytes)
 {
     auto& field = add<addInputNative>(addInputNative::Options{.titl = getLang(caption),
                                                               .defval = std::move(text),
                                                               .w = itemWidth(),
                                                               .lines = lines,
-                                                              .level = toolLayer});
+                                                              .level = toolLayer,
+                                                              .mostBytes = mostBytes});
     place(field);
     return field;
+}
+
+addInputNative& FormPanel::addElementField(std::string_view caption, std::string text, int lines)
+{
+    return addField(caption, std::move(text), lines, DimensionElement::mostTextBytes);
 }
 
 yesNo& FormPanel::addToggle(std::string_view caption, bool on)
@@ -71,8 +78,8 @@ double FormPanel::itemWidth()
 
 DimensionPanel::DimensionPanel(dimensionEditorToolbox& canvas, Toggles toggles)
 {
-    auto& dimension = addField("Dimension", canvas.getText());
-    auto& comment = addField("Comment", canvas.getComm());
+    auto& dimension = addElementField("Dimension", canvas.getText());
+    auto& comment = addElementField("Comment", canvas.getComm());
     const auto saveTexts = [&] { canvas.setDesc(dimension.getVal(), comment.getVal()); };
     if (toggles == Toggles::Without) {
         addButtons(saveTexts);
@@ -90,7 +97,7 @@ DimensionPanel::DimensionPanel(dimensionEditorToolbox& canvas, Toggles toggles)
 
 CalloutPanel::CalloutPanel(dimensionEditorToolbox& canvas)
 {
-    auto& comment = addField("Comment", canvas.getText(), 3);
+    auto& comment = addElementField("Comment", canvas.getText(), 3);
     auto& pointers = add<W0123>(getLang("Pointers"), itemWidth(), DimensionElement::mostPointers,
                                 canvas.getPointerNum() + 1);
     place(pointers);

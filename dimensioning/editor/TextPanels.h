@@ -3,6 +3,8 @@
 #include "dimensioning/canvas/dimensionEditorToolbox.h"
 #include "dimensioning/editor/OptionPanel.h"
 
+#include <limits>
+
 namespace tindrel {
 
 class addInputNative;
@@ -15,7 +17,10 @@ protected:
 
     // The captions are phrase ids.
 
-    addInputNative& addField(std::string_view caption, std::string text, int lines = 1);
+    addInputNative& addField(std::string_view caption, std::string text, int lines = 1,
+                             std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
+    /// A field for a text of the element.
+    addInputNative& addElementField(std::string_view caption, std::string text, int lines = 1);
     yesNo& addToggle(std::string_view caption, bool on);
     void addButtons(Action save);
 

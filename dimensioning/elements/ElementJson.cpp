@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace tindrel {
 namespace {
 
-/// Reads into `long double`: one number too large for a `double` must not cost a project all its elements.
+/// Reads into `long double`: one number too large for a `double` must not cost a project all its elements
+/// (see also `withOverflowsAsNull`).
 using StoredJson =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, long double>;
 using Json = nlohmann::ordered_json;
@@ -75,6 +77,12 @@ double numberIn(const StoredJson& value, int least = -farthest, int most = farth
     return ofKind(value, &StoredJson::is_string);
 }
 
+/// A text longer than an element can hold is damage.
+[[nodiscard]] bool readElementText(const StoredJson& value, std::string& text)
+{
+    return readText(value, text) && text.size() <= DimensionElement::mostTextBytes;
+}
+
 /// The app has only ever written `true` or `false` here, so a 1 is no flag of its.
 [[nodiscard]] bool readFlag(const StoredJson& value, bool& flag)
 {
@@ -107,8 +115,8 @@ std::optional<DimensionElement> readElement(const StoredJson& object)
 {
     DimensionElement element;
     bool sound = readText(memberOf(object, "tip"), element.tip) &&
-                 readText(memberOf(object, "textDesc"), element.textDesc) &&
-                 readText(memberOf(object, "textComm"), element.textComm) &&
+                 readElementText(memberOf(object, "textDesc"), element.textDesc) &&
+                 readElementText(memberOf(object, "textComm"), element.textComm) &&
                  readFlag(memberOf(object, "textBack"), element.textBack) &&
                  readPointers(memberOf(object, "attachments"), element.attachments);
     for (const auto& [key, member, least, most] : numberFields)
@@ -116,6 +124,106 @@ std::optional<DimensionElement> readElement(const StoredJson& object)
     if (!sound)
         return std::nullopt;
     return element;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// Whether the token is a number as JSON writes one: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view token)
+{
+    std::size_t at = token.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < token.size() && isDigit(token[at]))
+            ++at;
+        return at - from;
+    };
+    const std::size_t whole = at;
+    if (digits() == 0 || (token[whole] == '0' && at - whole > 1))
+        return false;
+    if (at < token.size() && token[at] == '.' && (++at, digits() == 0))
+        return false;
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-'))
+            ++at;
+        if (digits() == 0)
+            return false;
+    }
+    return at == token.size();
+}
+
+/// The power of ten of the first digit that is not 0, of a number in JSON's form with such a digit: so
+/// positive for one too large for a `long double`, and negative for one too small.
+long leadingPower(std::string_view number)
+{
+    constexpr long far = 1'000'000'000;
+    const std::size_t mark = number.find_first_of("eE");
+    const std::string_view digits = number.substr(0, mark);
+    long exponent = 0;
+    if (mark != std::string_view::npos) {
+        const std::string_view written = number.substr(mark + 1);
+        const bool below = written.starts_with('-');
+        for (const char c : written.substr(written.starts_with('-') || written.starts_with('+') ? 1 : 0))
+            exponent = std::min(far, exponent * 10 + (c - '0'));
+        exponent = below ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_of("123456789");
+    const long place =
+        first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    return exponent + place;
+}
+
+bool overflows(std::string_view token)
+{
+    if (!isJsonNumber(token))
+        return false;
+    long double value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    return error == std::errc::result_out_of_range && leadingPower(token) > 0;
+}
+
+/// Where the string that starts at `quote` ends, just after its closing quote.
+std::size_t endOfString(std::string_view text, std::size_t quote)
+{
+    std::size_t at = quote + 1;
+    while (at < text.size() && text[at] != '"')
+        at += text[at] == '\\' ? 2 : 1;
+    return std::min(at + 1, text.size());
+}
+
+/// The parser refuses a whole text for one number too large even for a `long double`, as 1e99999. Such a
+/// number is read as null: what the writer makes of a number that is not finite. Nothing when the text
+/// holds none.
+std::optional<std::string> withOverflowsAsNull(std::string_view text)
+{
+    std::optional<std::string> mended;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '"') {
+            at = endOfString(text, at);
+            continue;
+        }
+        if (text[at] != '-' && !isDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+        if (overflows(text.substr(at, end - at))) {
+            if (!mended)
+                mended.emplace();
+            mended->append(text.substr(copied, at - copied)).append("null");
+            copied = end;
+        }
+        at = end;
+    }
+    if (mended)
+        mended->append(text.substr(copied));
+    return mended;
 }
 
 /// Writes 12, not 12.0.
@@ -150,7 +258,8 @@ std::optional<DimensionElements> elementsFromJson(std::string_view text)
     // Before the parse, which would cost many times the size of the text.
     if (text.size() > mostElementBytes)
         return std::nullopt;
-    const StoredJson array = StoredJson::parse(text, nullptr, false);
+    const std::optional<std::string> mended = withOverflowsAsNull(text);
+    const StoredJson array = StoredJson::parse(mended ? std::string_view{*mended} : text, nullptr, false);
     if (!array.is_array())
         return std::nullopt;
     DimensionElements elements;
@@ -166,6 +275,10 @@ std::optional<DimensionElements> elementsFromJson(std::string_view text)
     }
     // Entries of which not one is an element are damage, and no list of them.
     if (elements.empty() && !array.empty())
+        return std::nullopt;
+    // The app writes every key, so a text that leaves out those that hold their defaults is shorter than a
+    // save would make it, and may be too long to be saved again.
+    if (elementsToJson(elements).size() > mostElementBytes)
         return std::nullopt;
     return elements;
 }

@@ -220,7 +220,14 @@ void Keyboard::erase(EditKey direction)
 /// Gives the number of bytes that went in.
 std::size_t Keyboard::replace(TextField::Selection range, std::string_view text)
 {
-    const std::string inserted = fitForField(text, focused_->wraps());
+    std::string inserted = fitForField(text, focused_->wraps());
+    const std::size_t kept = focused_->text().size() - (range.end() - range.begin());
+    std::size_t room = focused_->mostBytes() - std::min(kept, focused_->mostBytes());
+    if (inserted.size() > room) {
+        while (room > 0 && !beginsACharacter(inserted[room]))
+            --room;
+        inserted.resize(room);
+    }
     focused_->setText(focused_->text().replace(range.begin(), range.end() - range.begin(), inserted));
     const std::size_t caret = range.begin() + inserted.size();
     select({caret, caret});

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QResource>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -58,6 +59,19 @@ QFont fontFor(const TextFormat& format)
     font.setStyleStrategy(
         static_cast<QFont::StyleStrategy>(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
     return font;
+}
+
+/// The part of the painter's own coordinates that it can still paint into.
+QRectF reachOf(const QPainter& painter)
+{
+    if (painter.hasClipping())
+        return painter.clipBoundingRect();
+    bool invertible = false;
+    const QTransform back = painter.transform().inverted(&invertible);
+    const QPaintDevice* const device = painter.device();
+    if (!invertible || device == nullptr)
+        return {};
+    return back.mapRect(QRectF(0, 0, device->width(), device->height()));
 }
 
 double shareLeftOf(Align align)
@@ -147,23 +161,59 @@ void TextLayout::paint(QPainter& painter, Point origin, std::size_t selectionBeg
         selections.append(
             {toIndex(selectionBegin), toIndex(selectionEnd) - toIndex(selectionBegin), highlight});
     }
+    // A long text reaches far beyond what shows of it, and only the lines that show are painted.
+    const QRectF reach = reachOf(painter);
+    if (reach.isEmpty())
+        return;
     if (selections.empty() && !underlined_ && GlyphCache::serves(layout_.font().pixelSize(), painter)) {
-        paintFromCache(painter, origin);
+        const auto [first, end] = linesWithin(reach.top() - origin.y, reach.bottom() - origin.y);
+        paintFromCache(painter, origin, first, end);
     } else {
         painter.setPen(Qt::black);
-        layout_.draw(&painter, toQt(origin), selections);
+        layout_.draw(&painter, toQt(origin), selections, reach.adjusted(0, -format_.size, 0, format_.size));
     }
 
     for (const auto& [center, color] : bullets_)
         painter.fillPath(toQt(Path::circle(origin + fromQt(center), bulletRadius * format_.size)), color);
 }
 
-void TextLayout::paintFromCache(QPainter& painter, Point origin) const
+/// Line by line, for the glyphs of a whole long text take Qt a time that grows with the square of its lines.
+void TextLayout::paintFromCache(QPainter& painter, Point origin, int first, int end) const
 {
-    for (const auto& [start, length, style] : layout_.formats()) {
-        for (const QGlyphRun& glyphs : layout_.glyphRuns(start, length))
-            resident<GlyphCache>().paint(painter, toQt(origin), glyphs, style.foreground().color().rgb());
+    const QList<QTextLayout::FormatRange> formats = layout_.formats();
+    for (int index = first; index < end; ++index) {
+        const QTextLine line = layout_.lineAt(index);
+        const int lineEnd = line.textStart() + line.textLength();
+        for (const auto& [start, length, style] : formats) {
+            const int from = std::max(start, line.textStart());
+            const int to = std::min(start + length, lineEnd);
+            if (from >= to)
+                continue;
+            for (const QGlyphRun& glyphs : line.glyphRuns(from, to - from))
+                resident<GlyphCache>().paint(painter, toQt(origin), glyphs, style.foreground().color().rgb());
+        }
     }
+}
+
+/// The lines whose glyphs may reach into the band from `top` to `bottom`, in the layout's coordinates, as
+/// the index of the first and of the one after the last. A glyph may stand out of its line by up to the
+/// font's size.
+std::pair<int, int> TextLayout::linesWithin(double top, double bottom) const
+{
+    const auto below = [this](double y) {
+        int low = 0;
+        int high = layout_.lineCount();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (layout_.lineAt(middle).y() <= y)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
+    };
+    const double slack = format_.size + lineHeight_;
+    return {std::max(below(top - slack) - 1, 0), below(bottom + slack)};
 }
 
 Rect TextLayout::caretAt(std::size_t offset) const

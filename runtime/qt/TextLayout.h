@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <span>
+#include <utility>
 
 namespace tindrel {
 
@@ -41,7 +42,8 @@ private:
 
     std::vector<PlacedRun> setText(std::span<const TextRun> runs, bool wrap);
     void breakLines(std::span<const PlacedRun> runs, double room, bool wrap);
-    void paintFromCache(QPainter& painter, Point origin) const;
+    void paintFromCache(QPainter& painter, Point origin, int first, int end) const;
+    [[nodiscard]] std::pair<int, int> linesWithin(double top, double bottom) const;
     [[nodiscard]] QColor colorOf(const TextRun& run) const;
     [[nodiscard]] QTextLine lineAt(int index) const;
     [[nodiscard]] double topOf(const QTextLine& line) const { return line.y() + line.ascent() - ascent_; }

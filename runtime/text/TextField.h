@@ -5,6 +5,7 @@
 #include "runtime/text/TextFormat.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tindrel {
 
@@ -72,6 +73,10 @@ public:
     void setHeight(double height) override;
 
     [[nodiscard]] bool wraps() const { return options_.wrap; }
+    /// What is typed or pasted goes in as far as the text stays within this many bytes, in whole characters.
+    /// A text that is set is kept whole.
+    void setMostBytes(std::size_t bytes) { mostBytes_ = bytes; }
+    [[nodiscard]] std::size_t mostBytes() const { return mostBytes_; }
     [[nodiscard]] bool isSelectable() const { return options_.use != Use::Display; }
     [[nodiscard]] bool isEditable() const { return options_.use == Use::Edit; }
 
@@ -107,6 +112,7 @@ private:
     Focus focus_ = Focus::None;
     /// How far the text has moved in its box to keep the caret in sight.
     Point scroll_;
+    std::size_t mostBytes_ = std::numeric_limits<std::size_t>::max();
     mutable std::unique_ptr<TextLayout> layout_;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <ranges>
 
 namespace tindrel {
 namespace {
@@ -19,7 +20,7 @@ constexpr double shaking = 1;
 /// Between the samples of the rough strokes.
 constexpr double roughSpacing = 16;
 
-/// Of the quick strokes of the table.
+/// Of the quick strokes of the table; the arms in pixels of the design screen.
 constexpr int tableDegrees[]{30, 45, 60, 75, 90, 105, 120, 135};
 constexpr double tableArms[]{40, 70, 140, 300};
 constexpr double tableSpacings[]{8, 16, 24, 32, 48, 64};
@@ -100,7 +101,7 @@ std::vector<AngleStroke> anglesByHand(Point corner, double firstArm, double seco
     return strokes;
 }
 
-std::vector<AngleStroke> quickAngles(Point corner, double pixel)
+std::vector<AngleStroke> quickAngles(Point corner, double pixel, double screenSize)
 {
     std::mt19937 random(1);
     // Anywhere within a pixel of where it means to be.
@@ -109,12 +110,14 @@ std::vector<AngleStroke> quickAngles(Point corner, double pixel)
         return polar(std::sqrt(away) * shaking * pixel, static_cast<double>(random() % 360));
     };
 
+    const auto onScreen = [screenSize](double length) { return std::round(length * screenSize); };
+
     std::vector<AngleStroke> strokes;
     for (const int degrees : tableDegrees) {
         for (const int heading : {0, 90, 180, 270}) {
             for (const int turn : {1, -1}) {
-                for (const double firstArm : tableArms) {
-                    for (const double secondArm : tableArms) {
+                for (const double firstArm : tableArms | std::views::transform(onScreen)) {
+                    for (const double secondArm : tableArms | std::views::transform(onScreen)) {
                         for (const double spacing : tableSpacings) {
                             if (std::min(firstArm, secondArm) < 2 * spacing)
                                 continue;

@@ -26,11 +26,12 @@ struct AngleStroke {
 std::vector<AngleStroke> anglesByHand(Point corner, double firstArm, double secondArm, double pixel);
 
 /// Quick strokes of every angle from 30 to 135 degrees in steps of 15, whose first arm heads right, down,
-/// left or up, and whose second turns either way. Each arm is 40 to 300 screen pixels long and at least
-/// twice the spacing, of 8 to 64 screen pixels between samples; the corner falls on a sample or between
-/// two; and the finger goes straight or wanders by a pixel. The label should show the angle at the
-/// corner between where the finger came down and where it lifted.
-std::vector<AngleStroke> quickAngles(Point corner, double pixel);
+/// left or up, and whose second turns either way. Each arm is 40 to 300 pixels of the design screen long,
+/// times `screenSize`, the screen's size relative to that, and at least twice the spacing, of 8 to 64
+/// screen pixels between samples; the corner falls on a sample or between two; and the finger goes
+/// straight or wanders by a pixel. The label should show the angle at the corner between where the finger
+/// came down and where it lifted.
+std::vector<AngleStroke> quickAngles(Point corner, double pixel, double screenSize);
 
 /// How many degrees the label of the drawn angle is off, either way.
 double misreading(const DimensionElement& drawn, const AngleStroke& stroke);

@@ -42,6 +42,11 @@ void PrintTo(const DimensionElement& element, std::ostream* out)
     *out << elementsToJson({element});
 }
 
+std::string screenName(const testing::TestParamInfo<PixelSize>& info)
+{
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
 void DimensioningTest::openList(const sim::PhoneOptions& options)
 {
     restart(options);

@@ -10,6 +10,11 @@ namespace tindrel {
 
 void PrintTo(const DimensionElement& element, std::ostream* out);
 
+/// The screens that the tests of both sizes run on: the design screen and a tall one.
+inline constexpr PixelSize bothScreens[]{{480, 854}, {1080, 2400}};
+/// Names a test of one screen by its size, as "480x854".
+std::string screenName(const testing::TestParamInfo<PixelSize>& info);
+
 /// A test that begins on the empty project list.
 class DimensioningTest : public AppTest {
 protected:

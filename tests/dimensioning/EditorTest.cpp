@@ -316,6 +316,31 @@ TEST_F(Editor, TheTextPanelLabelsAndLevelsALineOnlyOnSave)
                                                                .textBack = true}));
 }
 
+TEST_F(Editor, TheFieldsOfAnElementsTextsTakeNoMoreThanItCanHold)
+{
+    const std::string tooLong(DimensionElement::mostTextBytes + 1, 'x');
+    const std::string longest(DimensionElement::mostTextBytes, 'x');
+    openProject(oneLine);
+    draw({{400, 510}});
+    press("textMetricsLine");
+    fillIn("Dimension", tooLong);
+    fillIn("Comment", tooLong);
+    choose("Save");
+    press("lineToolCheck");
+
+    press("textTool");
+    draw({{100, 100}, {300, 200}});
+    fillIn("Comment", tooLong);
+    choose("Save");
+    save();
+
+    const DimensionElements stored = storedElements();
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_EQ(stored[0].textDesc, longest);
+    EXPECT_EQ(stored[0].textComm, longest);
+    EXPECT_EQ(stored[1].textDesc, longest);
+}
+
 TEST_F(Editor, ACalloutKeepsItsPointersAndGetsNewOnesWithinThePhoto)
 {
     openProject();
@@ -495,7 +520,13 @@ TEST_F(Editor, NewPointersStayOnPhotosOfEveryShape)
     }
 }
 
-TEST_F(Editor, AnAngleDrawnInOneQuickOrRoughStrokeReadsAsItWasDrawn)
+/// On the screen of the parameter.
+class EditorOnScreen : public Editor, public testing::WithParamInterface<PixelSize> {
+protected:
+    void SetUp() override { openList({.screen = GetParam()}); }
+};
+
+TEST_P(EditorOnScreen, AnAngleDrawnInOneQuickOrRoughStrokeReadsAsItWasDrawn)
 {
     // It fits the width of both screens, at two scales.
     constexpr PixelSize tallPhoto{720, 960};
@@ -505,29 +536,27 @@ TEST_F(Editor, AnAngleDrawnInOneQuickOrRoughStrokeReadsAsItWasDrawn)
                (angle.what.ends_with("48 px apart") || angle.what.ends_with("20 px past the corner") ||
                 angle.what.ends_with("rounded"));
     };
-    for (const PixelSize screen : screens) {
-        openList({.screen = screen});
-        openProject("[]", tallPhoto);
-        const double pixel = 100 / distance(onScreen({0, 0}), onScreen({100, 0}));
-        std::vector<AngleStroke> angles =
-            anglesByHand({360, 480}, G::SIZE(160) * pixel, G::SIZE(200) * pixel, pixel);
-        std::erase_if(angles, std::not_fn(isHardest));
-        ASSERT_EQ(angles.size(), 6U);
+    openProject("[]", tallPhoto);
+    const double pixel = 100 / distance(onScreen({0, 0}), onScreen({100, 0}));
+    std::vector<AngleStroke> angles =
+        anglesByHand({360, 480}, G::SIZE(160) * pixel, G::SIZE(200) * pixel, pixel);
+    std::erase_if(angles, std::not_fn(isHardest));
+    ASSERT_EQ(angles.size(), 6U);
 
+    press("angleTool");
+    for (const AngleStroke& angle : angles) {
+        draw(angle.way);
+        press("angleToolCheck");
         press("angleTool");
-        for (const AngleStroke& angle : angles) {
-            draw(angle.way);
-            press("angleToolCheck");
-            press("angleTool");
-        }
-        save();
-        const DimensionElements drawn = storedElements();
-        ASSERT_EQ(drawn.size(), angles.size());
-        for (std::size_t i = 0; i < angles.size(); ++i)
-            EXPECT_LT(misreading(drawn[i], angles[i]), 2) << angles[i].what << " at " << screen.width;
-        sql("delete from ImageDimensions");
     }
+    save();
+    const DimensionElements drawn = storedElements();
+    ASSERT_EQ(drawn.size(), angles.size());
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        EXPECT_LT(misreading(drawn[i], angles[i]), 2) << angles[i].what;
 }
+
+INSTANTIATE_TEST_SUITE_P(, EditorOnScreen, testing::ValuesIn(bothScreens), screenName);
 
 TEST_F(Editor, AQuickAngleReadsAsDrawnOnAZoomedPhoto)
 {

@@ -1,4 +1,5 @@
 #include "dimensioning/elements/ElementJson.h"
+#include "shell/Utils/Texts.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +39,64 @@ TEST(ElementJson, ReadsWhatItCanOfDamagedElements)
         {.tip = "circle"},
     };
     EXPECT_EQ(elements, expected);
+}
+
+TEST(ElementJson, ANumberBeyondWhatCanBeReadIsTakenAsTheWriterTakesOneThatIsNotFinite)
+{
+    // The writer writes such a number as null, so the field keeps its default and a pointer is passed over.
+    // One that a long double still holds is brought within bounds.
+    const struct {
+        const char* key;
+        int DimensionElement::*member;
+        int most;
+    } fields[]{
+        {"x1", &DimensionElement::x1, 131'072},
+        {"y1", &DimensionElement::y1, 131'072},
+        {"x2", &DimensionElement::x2, 131'072},
+        {"y2", &DimensionElement::y2, 131'072},
+        {"x3", &DimensionElement::x3, 131'072},
+        {"y3", &DimensionElement::y3, 131'072},
+        {"lineWidth", &DimensionElement::lineWidth, 2000},
+        {"lineType", &DimensionElement::lineType, 131'072},
+        {"arrowStyle", &DimensionElement::arrowStyle, 131'072},
+        {"colorStyle", &DimensionElement::colorStyle, 131'072},
+        {"textSize", &DimensionElement::textSize, 2000},
+    };
+    const std::string before = R"([{"x1":1,"textDesc":"2 m"},{"tip":"text","textComm":"c",)";
+    const DimensionElement line{.x1 = 1, .textDesc = "2 m"};
+    const std::pair<std::string, bool> numbers[]{{"1e99999", false},          {"-1e99999", false},
+                                                 {"-0.0000012e99999", false}, {"11898e4928", false},
+                                                 {"11897e4928", true},        {"1e309", true}};
+    for (const auto& [number, held] : numbers) {
+        for (const auto& [key, member, most] : fields) {
+            const auto elements = elementsFromJson(before + '"' + key + "\":" + number + "}]");
+            ASSERT_TRUE(elements) << key << " " << number;
+            DimensionElement expected{.tip = "text", .textComm = "c"};
+            if (held)
+                expected.*member = most;
+            EXPECT_THAT(*elements, testing::ElementsAre(line, expected)) << key << " " << number;
+        }
+        const std::pair<std::string, Point> pointers[]{{R"({"x":)" + number + R"(,"y":2})", {131'072, 2}},
+                                                       {R"({"x":1,"y":)" + number + "}", {1, 131'072}}};
+        for (const auto& [pointer, within] : pointers) {
+            const auto elements =
+                elementsFromJson(before + R"("attachments":[{"x":3,"y":4},)" + pointer + "]}]");
+            ASSERT_TRUE(elements) << pointer;
+            std::vector<Point> expected{{3, 4}};
+            if (held)
+                expected.push_back(within);
+            EXPECT_THAT(*elements,
+                        testing::ElementsAre(line, testing::Field(&DimensionElement::attachments, expected)))
+                << pointer;
+        }
+    }
+
+    // Such a number in a text is no number, and one too small to tell from 0 is 0.
+    EXPECT_THAT(elementsFromJson(
+                    R"([{"textDesc":"1e99999 -1e99999\" 1e99999","attachments":[{"x":1e-99999,"y":2}]}])"),
+                testing::Optional(testing::ElementsAre(
+                    DimensionElement{.textDesc = R"(1e99999 -1e99999" 1e99999)", .attachments = {{0, 2}}})));
+    EXPECT_EQ(elementsFromJson(R"([{"x1":1e99999e5}])"), std::nullopt) << "no number at all";
 }
 
 TEST(ElementJson, AKeyOfTheWrongKindIsDamaged)
@@ -91,10 +150,49 @@ TEST(ElementJson, ATextTooLargeToShowIsDamaged)
     EXPECT_THAT(elementsFromJson(most + ",1,[]]"), testing::Optional(testing::SizeIs(mostElements)));
     EXPECT_EQ(elementsFromJson(most + ",{}]"), std::nullopt);
 
-    const std::string start = R"([{"textDesc":")";
-    const std::string longest = start + std::string(mostElementBytes - start.size() - 3, 'x') + R"("}])";
-    EXPECT_THAT(elementsFromJson(longest), testing::Optional(testing::SizeIs(1)));
-    EXPECT_EQ(elementsFromJson(longest + ' '), std::nullopt);
+    // Bytes, not letters.
+    constexpr std::size_t longest = DimensionElement::mostTextBytes;
+    std::string greek;
+    while (greek.size() < longest)
+        greek += "λ";
+    for (const std::string key : {"textDesc", "textComm"}) {
+        for (const auto& [text, fits] : {std::pair{std::string(longest, 'x'), true},
+                                         {std::string(longest + 1, 'x'), false},
+                                         {greek, true},
+                                         {greek + "λ", false}}) {
+            const auto elements = elementsFromJson(concat(R"([{"x1":1},{")", key, R"(":")", text, R"("}])"));
+            EXPECT_EQ(elements.has_value(), fits) << key << " of " << text.size();
+        }
+    }
+}
+
+TEST(ElementJson, MarksTooLongToBeSavedAgainAreDamaged)
+{
+    // As many elements with texts as long as they may be as the bound holds, as the app writes them; the
+    // comments of the last fill it to the byte.
+    const DimensionElement full{.textDesc = std::string(DimensionElement::mostTextBytes, 'x')};
+    DimensionElements longest((mostElementBytes - 1) / (elementsToJson({full}).size() - 1), full);
+    std::size_t rest = mostElementBytes - elementsToJson(longest).size();
+    for (auto element = longest.rbegin(); rest > 0; ++element) {
+        element->textComm.assign(std::min(rest, DimensionElement::mostTextBytes), 'y');
+        rest -= element->textComm.size();
+    }
+    const std::string written = elementsToJson(longest);
+    ASSERT_EQ(written.size(), mostElementBytes);
+    EXPECT_EQ(elementsFromJson(written), longest);
+    EXPECT_EQ(elementsFromJson(written + ' '), std::nullopt);
+
+    // Without the keys that hold their defaults a text is shorter than the app writes it: one byte more
+    // would be too long to be saved again.
+    longest.front().textComm = "y";
+    std::string compact;
+    for (const DimensionElement& element : longest) {
+        compact += concat(compact.empty() ? "[" : ",", R"({"textDesc":")", element.textDesc,
+                          R"(","textComm":")", element.textComm, R"("})");
+    }
+    compact += ']';
+    ASSERT_LT(compact.size(), mostElementBytes);
+    EXPECT_EQ(elementsFromJson(compact), std::nullopt);
 }
 
 TEST(ElementJson, ATextWithANulByteIsDamaged)

@@ -2,11 +2,15 @@
 #include "runtime/core/Arithmetic.h"
 #include "runtime/devices/Devices.h"
 #include "runtime/files/PictureFiles.h"
+#include "shell/Utils/Texts.h"
 #include "tests/dimensioning/DimensioningTest.h"
 #include "tests/support/Exif.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ScarceMemory.h"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -232,19 +236,25 @@ TEST_F(Saving, IsRefusedWhenTheRowCouldNotBeRead)
                 ElementsAre("New project|" + oneLine));
 }
 
-TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
+/// What was stored, and how it came to be unreadable.
+struct StoredDamage {
+    std::string what;
+    std::string stored;
+};
+
+void PrintTo(const StoredDamage& damage, std::ostream* out)
 {
-    openProject(oneLine);
-    phone().back();
+    *out << damage.what;
+}
+
+std::vector<StoredDamage> damages()
+{
     std::string tooMany = oneLine;
     for (std::size_t count = 0; count < mostElements; ++count)
         tooMany.insert(1, oneLine.substr(1, oneLine.size() - 2) + ',');
     std::string tooLong = oneLine;
     tooLong.resize(mostElementBytes + 1, ' ');
-    const struct {
-        const char* what;
-        std::string stored;
-    } damages[]{
+    return {
         {"cut off", oneLine.substr(0, 20)},
         {"no array", oneLine.substr(1, oneLine.size() - 2)},
         {"not UTF-8", "[{\"textDesc\":\"2\xFF m\"}]"},
@@ -254,24 +264,39 @@ TEST_F(Saving, IsRefusedWhenTheStoredElementsCannotBeRead)
         {"a flag as a number", R"([{"x1":200,"y1":500,"x2":600,"y2":500,"textBack":1}])"},
         {"too many elements", tooMany},
         {"too long", tooLong},
+        {"a text too long for its element",
+         R"([{"tip":"text","x1":100,"y1":100,"x2":300,"y2":200,"textDesc":")" +
+             std::string(DimensionElement::mostTextBytes + 1, 'x') + R"("}])"},
         {"NUL at the end", oneLine + '\0'},
         {"NUL after the array", oneLine + '\0' + oneLine},
     };
-    for (const auto& [what, stored] : damages) {
-        SCOPED_TRACE(what);
-        sql("update ImageDimensions set elements=cast(x'" + hexOf(stored) + "' as text)");
-        press("pen");
-        EXPECT_TRUE(showsPhrase("ErrorReadingElements"));
-        choose("OK");
-
-        press("lineTool");
-        draw({{100, 500}, {800, 500}});
-        expectFailedSave("ErrorSavingWithoutElements");
-        EXPECT_THAT(sql("select hex(elements) from ImageDimensions"), ElementsAre(hexOf(stored)));
-        phone().back();
-        choose("Yes");
-    }
 }
+
+class SavingDamaged : public Saving, public testing::WithParamInterface<StoredDamage> {};
+
+TEST_P(SavingDamaged, IsRefusedWhenTheStoredElementsCannotBeRead)
+{
+    openProject(oneLine);
+    phone().back();
+    const std::string& stored = GetParam().stored;
+    sql("update ImageDimensions set elements=cast(x'" + hexOf(stored) + "' as text)");
+    press("pen");
+    EXPECT_TRUE(showsPhrase("ErrorReadingElements"));
+    choose("OK");
+
+    press("lineTool");
+    draw({{100, 500}, {800, 500}});
+    expectFailedSave("ErrorSavingWithoutElements");
+    EXPECT_THAT(sql("select hex(elements) from ImageDimensions"), ElementsAre(hexOf(stored)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavingDamaged, testing::ValuesIn(damages()),
+                         [](const testing::TestParamInfo<StoredDamage>& info) {
+                             std::string name = info.param.what;
+                             std::ranges::replace_if(
+                                 name, [](unsigned char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 TEST_F(Saving, WritesNoMoreMarksThanItCanReadBack)
 {
@@ -300,6 +325,49 @@ TEST_F(Saving, TheBackKeyMeanwhileLosesNothingAndAsksNothing)
     EXPECT_TRUE(showsNamed("dim_1"));
     EXPECT_EQ(storedElements().size(), 1U);
 }
+
+/// On the screen of the parameter.
+class SavingOnScreen : public Saving, public testing::WithParamInterface<PixelSize> {
+protected:
+    void SetUp() override { openList({.screen = GetParam()}); }
+
+    std::chrono::steady_clock::duration timedSave()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        save();
+        return std::chrono::steady_clock::now() - start;
+    }
+};
+
+TEST_P(SavingOnScreen, LongTextsSaveAboutAsQuicklyAsThePhotoAlone)
+{
+    openProject(oneWideLine);
+    const auto photoAlone = timedSave();
+    ASSERT_FALSE(inEditor());
+
+    // Forty callouts over the photo, whose texts of 10,000 bytes each wrap onto some 1,500 lines, at a size
+    // that the glyph cache paints on either screen.
+    std::string words;
+    while (words.size() < 10'000)
+        words += "lorem ipsum dolor sit amet ";
+    words.resize(10'000);
+    std::string callouts;
+    for (int i = 0; i < 40; ++i) {
+        const int x = 20 * i;
+        callouts +=
+            concat(i == 0 ? "[" : ",", R"({"tip":"text","x1":)", std::to_string(x), R"(,"y1":300,"x2":)",
+                   std::to_string(x + 140), R"(,"y2":400,"textSize":80,"textDesc":")", words, R"("})");
+    }
+    sql("update ImageDimensions set elements='" + callouts + "]'");
+    press("pen");
+    ASSERT_TRUE(inEditor());
+    EXPECT_LT(timedSave(), photoAlone + 3s);
+    EXPECT_FALSE(inEditor());
+    ASSERT_THAT(storedElements(), testing::SizeIs(40));
+    EXPECT_EQ(storedElements()[39].textDesc, words);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavingOnScreen, testing::ValuesIn(bothScreens), screenName);
 
 using Journey = DimensioningTest;
 

@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <tuple>
 
@@ -149,104 +150,143 @@ TEST(ElementDrag, TheVertexLiesAtTheCornerOfTheStrokeAndNotWhereTheTurnWasSeen)
     }
 }
 
-TEST(ElementDrag, AQuickOrRoughStrokeReadsAsTheAngleItDraws)
+/// The screen's size relative to the design screen.
+double sizeOf(PixelSize screen)
 {
-    // As the editor has them for a photo 720 pixels wide, with arms of the same size on the glass.
-    const struct {
-        const char* screen;
-        Tolerances tolerances;
-        double firstArm;
-        double secondArm;
-    } screens[]{
-        {"480x854",
-         {.scale = 480.0 / 720,
-          .sensitivity = 25,
-          .sensitivityOnCircle = 30,
-          .shortestArm = 50,
-          .photo = {720, 960}},
-         160,
-         200},
-        {"1080x2400",
-         {.scale = 1080.0 / 720,
-          .sensitivity = 63,
-          .sensitivityOnCircle = 75,
-          .shortestArm = 126,
-          .photo = {720, 960}},
-         402,
-         503},
-    };
-    for (const auto& [screen, within, firstArm, secondArm] : screens) {
-        const double pixel = 1 / within.scale;
-        for (const AngleStroke& angle : anglesByHand({360, 480}, firstArm * pixel, secondArm * pixel, pixel))
-            EXPECT_LT(misreading(stroke("angle", angle.way, within), angle), 2)
-                << angle.what << " on " << screen;
-    }
+    return std::sqrt(screen.width * screen.height / (480.0 * 854));
 }
 
-TEST(ElementDrag, AQuickStrokeReadsTheSameAtEveryZoom)
+/// The tolerances of the editor on that screen, sized as the app sizes them, for a photo shown at that scale.
+Tolerances onScreen(PixelSize screen, double scale, PixelSize photo = {})
+{
+    const auto sized = [screen](double units) { return std::max(1.0, std::round(units * sizeOf(screen))); };
+    return {.scale = scale,
+            .sensitivity = sized(25),
+            .sensitivityOnCircle = sized(30),
+            .shortestArm = sized(50),
+            .photo = photo};
+}
+
+std::string nameOf(PixelSize screen)
+{
+    return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+class ElementDragOnScreen : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(ElementDragOnScreen, AQuickOrRoughStrokeReadsAsTheAngleItDraws)
+{
+    // As the editor has them for a photo 720 pixels wide, which it shows across the screen, with arms of
+    // the same size on the glass.
+    const PixelSize screen = GetParam();
+    const Tolerances within = onScreen(screen, screen.width / 720.0, {720, 960});
+    const double pixel = 1 / within.scale;
+    const double firstArm = std::round(160 * sizeOf(screen));
+    const double secondArm = std::round(200 * sizeOf(screen));
+    for (const AngleStroke& angle : anglesByHand({360, 480}, firstArm * pixel, secondArm * pixel, pixel))
+        EXPECT_LT(misreading(stroke("angle", angle.way, within), angle), 2) << angle.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ElementDragOnScreen, testing::Values(PixelSize{480, 854}, PixelSize{1080, 2400}),
+                         [](const auto& info) { return nameOf(info.param); });
+
+/// Whether the turn test of a stroke in angle mode takes the stroke, by the rule itself. The finger comes
+/// down on P1, which keeps only the whole pixels, and its first move places the vertex. Each later place
+/// that lies farther from P1 than the shortest arm, on the screen of the fitted photo, has an inclination
+/// from P1. The first of those is the reference, and a later one that differs from it by more than 18
+/// degrees fixes the vertex. Inclinations are those of lines, which run either way.
+bool turnTestTakes(const std::vector<Point>& way, const Tolerances& within)
+{
+    const Point p1{std::trunc(way.front().x), std::trunc(way.front().y)};
+    std::optional<double> reference;
+    for (std::size_t move = 2; move < way.size(); ++move) {
+        const Point away = way[move] - p1;
+        if (std::hypot(away.x, away.y) * within.scale <= within.shortestArm)
+            continue;
+        const double inclination = away.x == 0 ? 90 : std::atan(away.y / away.x) * 180 / std::numbers::pi;
+        if (!reference)
+            reference = inclination;
+        else if (std::abs(std::remainder(inclination - *reference, 180)) > 18)
+            return true;
+    }
+    return false;
+}
+
+struct ZoomedScreen {
+    PixelSize screen;
+    double zoom;
+};
+
+void PrintTo(const ZoomedScreen& zoomed, std::ostream* out)
+{
+    *out << nameOf(zoomed.screen) << " zoomed " << zoomed.zoom;
+}
+
+class ElementDragZoomed : public testing::TestWithParam<ZoomedScreen> {};
+
+TEST_P(ElementDragZoomed, AQuickStrokeReadsTheSameAtEveryZoom)
 {
     // As the editor has them for a camera's photo 3000 pixels wide, which it shows across the screen.
-    constexpr double photoWidth = 3000;
-    const struct {
-        const char* screen;
-        Tolerances fitted;
-    } screens[]{
-        {"480x854",
-         {.scale = 480 / photoWidth, .sensitivity = 25, .sensitivityOnCircle = 30, .shortestArm = 50}},
-        {"1080x2400",
-         {.scale = 1080 / photoWidth, .sensitivity = 63, .sensitivityOnCircle = 75, .shortestArm = 126}},
-    };
-    constexpr double zooms[]{1, 2, 4};
-    constexpr double spacings[]{8, 16, 24, 32, 48, 64};
-    // Those that the turn of the finger does not fix, by screen and zoom: the small ones on a zoomed photo,
-    // for the turn is seen from far enough away on the fitted photo only.
-    constexpr int untakenStrokes[][std::size(zooms)]{{3720, 7584, 12056}, {8699, 12750, 14848}};
+    const auto [screen, zoom] = GetParam();
+    Tolerances within = onScreen(screen, screen.width / 3000.0);
+    within.zoom = zoom;
+    const double pixel = 1 / (within.scale * zoom);
+    // The photo reaches far enough around the corner to hold every stroke.
+    const Point corner{1000 * pixel, 1000 * pixel};
+    within.photo = {toInt(2 * corner.x), toInt(2 * corner.y)};
     // A finger that strays by a pixel can tilt an arm of a few samples by more than a steady one.
     constexpr double steadyError = 2;
     constexpr double wanderingError = 5;
 
+    // By the finger's wandering and the spacing, the strokes taken, and the error and the stroke that reads
+    // worst of them.
+    struct Worst {
+        int taken = 0;
+        double error = 0;
+        std::string what;
+    };
+    std::map<std::pair<bool, double>, Worst> worst;
+    int untaken = 0;
+    int misjudged = 0;
+    std::string firstMisjudged;
+    for (const AngleStroke& angle : quickAngles(corner, pixel, sizeOf(screen))) {
+        const DimensionElement drawn = stroke("angle", angle.way, within);
+        Worst& row = worst[{angle.wanders, angle.spacing}];
+        if (drawn.hasP3() != turnTestTakes(angle.way, within) && misjudged++ == 0)
+            firstMisjudged = angle.what;
+        if (!drawn.hasP3()) {
+            ++untaken;
+            continue;
+        }
+        ++row.taken;
+        std::tie(row.error, row.what) =
+            std::max(std::pair{row.error, row.what}, {misreading(drawn, angle), angle.what});
+    }
+    EXPECT_EQ(misjudged, 0) << "taken or left against the rule, as " << firstMisjudged;
     std::ostringstream table;
     table << std::fixed << std::setprecision(2)
-          << "worst error in degrees by spacing, steady and wandering, and the strokes not taken\n";
-    for (std::size_t size = 0; size < std::size(screens); ++size) {
-        const auto& [screen, fitted] = screens[size];
-        for (std::size_t zoomed = 0; zoomed < std::size(zooms); ++zoomed) {
-            Tolerances within = fitted;
-            within.zoom = zooms[zoomed];
-            const double pixel = 1 / (fitted.scale * within.zoom);
-            // The photo reaches far enough around the corner to hold every stroke.
-            const Point corner{1000 * pixel, 1000 * pixel};
-            within.photo = {toInt(2 * corner.x), toInt(2 * corner.y)};
-
-            // By the finger's wandering and the spacing, the error and the stroke that reads worst.
-            std::map<std::pair<bool, double>, std::pair<double, std::string>> worst;
-            int untaken = 0;
-            for (const AngleStroke& angle : quickAngles(corner, pixel)) {
-                const DimensionElement drawn = stroke("angle", angle.way, within);
-                if (!drawn.hasP3()) {
-                    ++untaken;
-                    continue;
-                }
-                auto& [error, what] = worst[{angle.wanders, angle.spacing}];
-                std::tie(error, what) =
-                    std::max(std::pair{error, what}, {misreading(drawn, angle), angle.what});
-            }
-            EXPECT_EQ(untaken, untakenStrokes[size][zoomed]) << screen << " zoomed " << within.zoom;
-            table << screen << " zoom " << within.zoom << ":";
-            for (const double spacing : spacings) {
-                const auto& [steady, steadily] = worst[{false, spacing}];
-                const auto& [wandering, wanderingly] = worst[{true, spacing}];
-                EXPECT_LT(steady, steadyError) << steadily << " on " << screen << " zoomed " << within.zoom;
-                EXPECT_LT(wandering, wanderingError)
-                    << wanderingly << " on " << screen << " zoomed " << within.zoom;
-                table << " " << spacing << " px " << steady << " / " << wandering << ";";
-            }
-            table << " not taken " << untaken << "\n";
-        }
+          << "by spacing, the strokes taken and the worst error in degrees, steady and wandering; " << untaken
+          << " not taken:";
+    // Of every kind of stroke the turn test must take some, or their errors would tell nothing.
+    for (const auto& [kind, row] : worst) {
+        const auto& [wanders, spacing] = kind;
+        EXPECT_GT(row.taken, 0) << spacing << " px apart" << (wanders ? ", wandering" : "");
+        EXPECT_LT(row.error, wanders ? wanderingError : steadyError) << row.what;
+        table << " " << spacing << " px " << (wanders ? "wandering " : "steady ") << row.taken << " "
+              << row.error << ";";
     }
-    if (testing::Test::HasFailure())
-        std::cout << table.str();
+    if (HasFailure())
+        std::cout << table.str() << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(, ElementDragZoomed,
+                         testing::Values(ZoomedScreen{{480, 854}, 1}, ZoomedScreen{{480, 854}, 2},
+                                         ZoomedScreen{{480, 854}, 4}, ZoomedScreen{{1080, 2400}, 1},
+                                         ZoomedScreen{{1080, 2400}, 2}, ZoomedScreen{{1080, 2400}, 4}),
+                         [](const auto& info) {
+                             return nameOf(info.param.screen) + "_zoom" +
+                                    std::to_string(toInt(info.param.zoom));
+                         });
 
 TEST(ElementDrag, TheVertexStaysOnThePhotoWhereTheArmsWouldMeetBeyondIt)
 {

@@ -88,6 +88,79 @@ TEST_F(Text, LargeGlyphsFromTheCacheLieWhereQtWouldDrawThem)
     }
 }
 
+TEST_F(Text, OfALongTextTheLinesThatShowLookAsTheyWouldOnTheirOwn)
+{
+    // Each line differs from the others, so that one out of place shows. Of the long text, a band of the
+    // lines from `first` on is drawn, which cuts through a line at either edge. The short text holds only
+    // the lines around that band, and is drawn whole into a taller picture.
+    constexpr int lines = 3000;
+    constexpr int first = 2000;
+    constexpr int around = 6;
+    constexpr PixelSize band{300, 200};
+    constexpr int above = 1600;
+    std::string longText;
+    std::string shortText;
+    for (int line = 0; line < lines; ++line) {
+        const std::string words = "Line " + std::to_string(line) + " gjpqy ÅÉ<br>";
+        longText += words;
+        if (line >= first - around && line < first + 2 * around)
+            shortText += words;
+    }
+    // Qt draws the small text and the turned one, and the glyph cache the large one.
+    for (const auto& [size, turn] : {std::pair{30.0, 0.0}, {100.0, 0.0}, {100.0, 180.0}}) {
+        SCOPED_TRACE(size + turn);
+        const auto sized = [&](const std::string& text) -> TextField& {
+            auto& field = addField({.width = 1500, .wrap = true, .autoSize = true}, text);
+            field.setTextSize(size);
+            return field;
+        };
+        const double lineHeight = sized("H<br>H").textHeight() - sized("H").textHeight();
+        const auto bandOf = [&](int from) {
+            return Matrix{}
+                .translated({0, -(first - from + 0.4) * lineHeight})
+                .rotated(turn)
+                .translated(turn == 0 ? Point{} : Point{band.width * 1.0, band.height * 1.0});
+        };
+        const Picture whole = snapshot(sized(longText), {.size = band, .matrix = bandOf(0)});
+        const auto matches = [&](int from) {
+            const Picture part =
+                snapshot(sized(shortText), {.size = {band.width, band.height + 2 * above},
+                                            .matrix = bandOf(from).translated({0, 1.0 * above})});
+            for (int y = 0; y < band.height; ++y) {
+                for (int x = 0; x < band.width; ++x) {
+                    if (whole.pixel(x, y) != part.pixel(x, y + above))
+                        return testing::AssertionFailure() << "at " << x << ", " << y;
+                }
+            }
+            return testing::AssertionSuccess();
+        };
+        EXPECT_TRUE(matches(first - around));
+        EXPECT_FALSE(matches(first - around + 1)) << "one line apart";
+    }
+}
+
+TEST_F(Text, AFieldTakesWholeCharactersAsFarAsItsMostBytes)
+{
+    auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "ab");
+    field.setMostBytes(6);
+    phone().tap({190, 25});
+    ASSERT_TRUE(phone().type("cdéf"));
+    EXPECT_EQ(field.text(), "abcdé");
+
+    // The emoji takes four bytes, of which two are left.
+    keyboard().press(EditKey::Left, true);
+    ASSERT_TRUE(phone().type("😀"));
+    EXPECT_EQ(field.text(), "abcd");
+
+    field.selectAll();
+    ASSERT_TRUE(phone().type("0123456789"));
+    EXPECT_EQ(field.text(), "012345");
+
+    field.setText("a longer text");
+    ASSERT_TRUE(phone().type("!"));
+    EXPECT_EQ(field.text(), "a longer text");
+}
+
 TEST_F(Text, AnInputFieldIsEdited)
 {
     auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "grün");

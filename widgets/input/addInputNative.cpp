@@ -103,6 +103,7 @@ void addInputNative::addBoxAndCaption(double width)
             &add(BOX::inputTextBoxREADONLY(text, G::SIZE(54) * initObj.lines, initObj.lines > 1, width));
         InputValue->setY(caption.height());
     }
+    InputValue->setMostBytes(initObj.mostBytes);
 }
 
 /// Tells whether the field is another than the one that took the focus last.

@@ -3,6 +3,8 @@
 #include "runtime/display/Container.h"
 #include "runtime/text/TextField.h"
 
+#include <limits>
+
 namespace tindrel {
 
 class numericKeypad;
@@ -27,6 +29,8 @@ public:
         int lines = 1;
         /// The number of the layer that holds the field.
         std::size_t level = 0;
+        /// The longest text that can be typed or pasted into it, in bytes.
+        std::size_t mostBytes = std::numeric_limits<std::size_t>::max();
     };
 
     explicit addInputNative(Options options);
