@@ -131,11 +131,15 @@ std::optional<std::string> rowTagOf(std::string_view pictureName)
     return row.empty() ? "" : tagOf(valuesOf(row));
 }
 
-/// Ends the swap the way its row was written: a commit that failed may still have reached the disk, when
-/// only its last sync failed, and then the row tells. Where the row cannot be read, the start settles.
+/// Ends the swap the way its row was written. A commit that failed may still have reached the disk, as when
+/// only its last sync failed, and what the row reads then tells only once a later commit has succeeded; until
+/// then both outcomes are kept, the old pictures in their places and the new ones under their own names,
+/// for the start to settle. So is everything where the row cannot be read.
 bool ended(PictureSwap& swap, bool committed)
 {
-    const auto holds = committed ? std::optional{true} : rowHolds(swap.row());
+    const auto holds = committed                     ? std::optional{true}
+                       : SQLClass::readsAreDurable() ? rowHolds(swap.row())
+                                                     : std::nullopt;
     if (holds == true)
         swap.finish();
     else if (holds == false)
@@ -213,6 +217,9 @@ std::optional<int> create(const Picture& photo)
     if (!encoded)
         return std::nullopt;
 
+    // The folder is made again where the start could not make it.
+    if (!makeFolder(picturesFolder()))
+        return std::nullopt;
     // The pictures reach the disk inside the row's transaction, which gives the id that names them.
     std::optional<PictureSwap> swap;
     const bool committed = SQLClass::doTransaction([&](SqlConnection& writer) {
@@ -278,11 +285,12 @@ bool remove(int id)
     const std::vector<std::string> pictures = PictureFile::fileNamesOf(id);
     if (!PictureSwap::setAside(picturesFolder(), pictures))
         return false;
-    // As with a save, a delete that failed may still have reached the disk.
-    const bool deleted = deleteRow(id) || rowIsThere() == false;
+    // As with a save, a delete whose commit failed may still have reached the disk, and until a later commit
+    // tells, the pictures stay set aside for the start to settle.
+    const bool deleted = deleteRow(id) || (SQLClass::readsAreDurable() && rowIsThere() == false);
     if (deleted)
         PictureSwap::deleteSetAside(picturesFolder(), pictures);
-    else if (rowIsThere() == true)
+    else if (SQLClass::readsAreDurable() && rowIsThere() == true)
         PictureSwap::bringBack(picturesFolder(), pictures);
     return deleted;
 }

@@ -2,22 +2,45 @@
 
 #include "runtime/Runtime.h"
 #include "shell/Objects/sqliteSchema.h"
+#include "shell/Utils/Texts.h"
 #include "shell/store/SqlConnection.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tindrel::SQLClass {
 namespace {
 
 using Mode = SqlConnection::Mode;
 
+enum class Health {
+    /// Open for writing.
+    Sound,
+    /// Not there, or not set up: the disk had no room, say, or the file was taken away. Set up again before
+    /// the next write, and before a read once one has failed.
+    Unready,
+    /// Not a whole database. It is only read, and never written, unless another file takes its place.
+    Damaged,
+};
+
 struct Store {
     std::string path = host().info().storageFolder + "/plorvextoolbox.db";
-    /// Open for writing as long as the database is sound, and only for reading otherwise.
+    /// Open for writing while the database is sound, and only for reading otherwise.
     SqlConnection connection;
-    bool sound = false;
+    Health health = Health::Unready;
+    /// Whether a database has been open in this run: one that goes away then is waited for, not made anew.
+    bool hadOne = false;
+    /// Whether what the database reads is known to be on the disk. A commit that failed may have failed at
+    /// any of its syncs, and the pages that a sync could not write may be dropped and marked clean, so that
+    /// nothing read afterwards tells what the disk holds: only a later commit that syncs, and succeeds, does.
+    bool readsAreDurable = true;
     bool lastReadFailed = false;
 };
+
+Store& store()
+{
+    return resident<Store>();
+}
 
 /// A commit is on the disk once it returns: the journal stays and is voided, synced, as the commit's
 /// last step, so that no name in the folder has to reach the disk for it, as a deleted journal's would.
@@ -28,43 +51,45 @@ bool makeCommitsDurable(SqlConnection& connection)
            connection.run({"PRAGMA synchronous=FULL"});
 }
 
-Store& store()
+/// Changes a page, so that the commit around it writes and syncs, as a commit that changes nothing would
+/// not. The app keeps its own version in a table, so the header's field for the user is free: it counts
+/// these changes.
+bool changeAPage(SqlConnection& writer)
 {
-    return resident<Store>();
-}
-
-/// The connection, on whatever file has the database's name now. A file that another program put in the
-/// place of the database, such as a backup put back, is opened anew, as it would be at the next start.
-SqlConnection& connection()
-{
-    SqlConnection& connection = store().connection;
-    if (connection.hasMoved()) {
-        connection = {store().path, store().sound ? Mode::Write : Mode::Read};
-        if (store().sound)
-            std::ignore = makeCommitsDurable(connection);
-    }
-    return connection;
-}
-
-/// Runs `work` in a transaction, which is committed if `work` says so.
-template <std::predicate<SqlConnection&> Work>
-bool transact(SqlConnection& connection, Work work)
-{
-    return connection.run({"BEGIN IMMEDIATE"}) && work(connection) && connection.run({"COMMIT"});
-}
-
-template <std::predicate<SqlConnection&> Work>
-bool write(Work work)
-{
-    if (!store().sound)
+    const auto counted = writer.run({"PRAGMA user_version"});
+    if (!counted || counted->empty())
         return false;
-    SqlConnection& writer = connection();
-    const bool committed = transact(writer, work);
-    // A failure that did not end the transaction by itself leaves it open. One that ended it in the middle
-    // of the commit leaves the journal hot, and the next read puts back what it holds.
-    if (!committed && writer.inTransaction())
-        std::ignore = writer.run({"ROLLBACK"});
-    return committed;
+    const auto next = static_cast<std::int64_t>(counted->front().integer("user_version")) + 1;
+    return writer.run({concat("PRAGMA user_version=", std::to_string(next % INT32_MAX))}).has_value();
+}
+
+enum class Ending { Committed, Abandoned, CommitFailed };
+
+/// Runs `work` in a transaction, which is committed if `work` says so. While what is read is not known to
+/// be on the disk, the commit changes a page too, so that its success shows the disk to hold it all.
+template <std::predicate<SqlConnection&> Work>
+Ending transact(SqlConnection& connection, Work work)
+{
+    if (!connection.run({"BEGIN IMMEDIATE"}) || !work(connection) ||
+        !(store().readsAreDurable || changeAPage(connection)))
+        return Ending::Abandoned;
+    if (connection.run({"COMMIT"})) {
+        store().readsAreDurable = true;
+        return Ending::Committed;
+    }
+    // A commit that waited in vain for another program's lock has written nothing.
+    if (connection.wasLockedOut())
+        return Ending::Abandoned;
+    store().readsAreDurable = false;
+    return Ending::CommitFailed;
+}
+
+/// Ends a transaction that a failure left open. One that a failure ended in the middle of its commit leaves
+/// the journal hot, and the next read puts back what it holds.
+void endFailed(SqlConnection& connection)
+{
+    if (connection.inTransaction())
+        std::ignore = connection.run({"ROLLBACK"});
 }
 
 bool isIntact(SqlConnection& connection)
@@ -100,35 +125,98 @@ std::vector<std::string> missingParts(SqlConnection& connection)
 
 bool complete(SqlConnection& connection)
 {
+    if (missingParts(connection).empty())
+        return true;
     // The list is made again under the lock: a second copy of the app may be starting too.
-    return missingParts(connection).empty() || transact(connection, [](SqlConnection& locked) {
-               return std::ranges::all_of(missingParts(locked), [&](const std::string& sql) {
-                   return locked.run({sql}).has_value();
-               });
-           });
+    const Ending ending = transact(connection, [](SqlConnection& locked) {
+        return std::ranges::all_of(missingParts(locked),
+                                   [&](const std::string& sql) { return locked.run({sql}).has_value(); });
+    });
+    endFailed(connection);
+    return ending == Ending::Committed;
+}
+
+/// Opens the database on whatever file has its name now, and makes it ready for writing where it is sound:
+/// at the start, and again whenever another file has taken its place or it could not be made ready.
+void open()
+{
+    Store& store = SQLClass::store();
+    SqlConnection& connection = store.connection;
+    connection = {store.path, store.hadOne ? Mode::Write : Mode::Create};
+    if (!connection.isOpen()) {
+        store.health = Health::Unready;
+        return;
+    }
+    store.hadOne = true;
+    if (!isIntact(connection))
+        store.health = Health::Damaged;
+    else
+        store.health =
+            makeCommitsDurable(connection) && complete(connection) ? Health::Sound : Health::Unready;
+    if (store.health != Health::Sound)
+        connection = {store.path, Mode::Read};
+}
+
+/// The connection, on whatever file has the database's name now. A file that another program put in the
+/// place of the database, such as a backup put back, is opened anew, as it would be at the next start; so
+/// is one that comes back after it was taken away. One that could not be made ready is tried again where
+/// it is needed for writing.
+SqlConnection& connection(bool forWriting)
+{
+    Store& store = SQLClass::store();
+    if (store.connection.hasMoved() || !store.connection.isOpen() ||
+        (forWriting && store.health == Health::Unready)) {
+        // What another program put in the place owes nothing to the commits of this run.
+        if (store.connection.hasMoved())
+            store.readsAreDurable = true;
+        open();
+    }
+    return store.connection;
+}
+
+template <std::predicate<SqlConnection&> Work>
+bool write(Work work)
+{
+    SqlConnection& writer = connection(true);
+    if (store().health != Health::Sound)
+        return false;
+    const Ending ending = transact(writer, work);
+    endFailed(writer);
+    // Once the commit has failed, a second one, of a change of its own, tells what the disk holds, as long
+    // as that one succeeds.
+    if (ending == Ending::CommitFailed &&
+        transact(writer, [](SqlConnection&) { return true; }) != Ending::Committed)
+        endFailed(writer);
+    return ending == Ending::Committed;
 }
 
 } // namespace
 
 void sqlinit()
 {
-    SqlConnection& connection = store().connection;
-    connection = {store().path, Mode::Create};
-    store().sound = isIntact(connection) && makeCommitsDurable(connection) && complete(connection);
-    if (store().sound)
-        std::ignore = connection.run({"VACUUM"}); // a file that stays large is no obstacle
-    else
-        connection = {store().path, Mode::Read};
+    open();
+    if (store().health == Health::Sound)
+        std::ignore = store().connection.run({"VACUUM"}); // a file that stays large is no obstacle
 }
 
 bool canSave()
 {
-    return store().sound;
+    return store().health != Health::Damaged;
+}
+
+bool readsAreDurable()
+{
+    return store().readsAreDurable;
 }
 
 SqlRows getAllResults(std::string sql, std::vector<SqlValue> values)
 {
-    auto rows = connection().read({std::move(sql), std::move(values)});
+    const SqlCompleteStatement query{std::move(sql), std::move(values)};
+    auto rows = connection(false).read(query);
+    if (!rows && store().health == Health::Unready) {
+        open();
+        rows = store().connection.read(query);
+    }
     store().lastReadFailed = !rows;
     return std::move(rows).value_or(SqlRows{});
 }

@@ -14,10 +14,16 @@ class SqlConnection;
 /// the disk when it returns. A read that fails gives no rows.
 namespace tindrel::SQLClass {
 
-/// Opens the database, creates what it lacks and compacts it. One that cannot be opened or is damaged is
-/// left as it is, and every write of this run then fails.
+/// Opens the database, creates what it lacks and compacts it. One that is damaged is left as it is, and
+/// every write then fails until another file takes its place. One that cannot be opened or made ready, for
+/// want of room say, is tried again as it is needed.
 void sqlinit();
+/// False where the database is damaged, so that trying again is of no use.
 [[nodiscard]] bool canSave();
+/// Whether what the database reads is known to be on the disk: false from a commit that failed, which may
+/// or may not have reached the disk whatever reads back, until a later commit has succeeded. A write that
+/// fails at its commit makes one more commit at once, of a change of its own, to tell.
+[[nodiscard]] bool readsAreDurable();
 
 // The settings record of `G`.
 

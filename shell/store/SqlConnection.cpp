@@ -46,6 +46,23 @@ SqlValue columnValue(sqlite3_stmt* statement, int column)
     }
 }
 
+/// Lets a statement only select: read tables and call functions on the way. Some statements that change no
+/// row count as reading all the same, such as a BEGIN that leaves a transaction open, an ATTACH, or a PRAGMA
+/// that turns the syncs off.
+int allowOnlyReading(void* /*unused*/, int action, const char* /*unused*/, const char* /*unused*/,
+                     const char* /*unused*/, const char* /*unused*/)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
 std::optional<SqlRows> execute(sqlite3_stmt* statement, const std::vector<SqlValue>& values)
 {
     for (int mark = 1; const SqlValue& value : values) {
@@ -102,7 +119,12 @@ std::optional<SqlRows> SqlConnection::run(const SqlCompleteStatement& statement,
         return std::nullopt;
 
     sqlite3_stmt* handle = nullptr;
+    // What a statement may do is settled as it is prepared.
+    if (onlyReading)
+        sqlite3_set_authorizer(database_.get(), allowOnlyReading, nullptr);
     sqlite3_prepare_v2(database_.get(), statement.sqlText.c_str(), -1, &handle, nullptr);
+    if (onlyReading)
+        sqlite3_set_authorizer(database_.get(), nullptr, nullptr);
     const Statement prepared(handle, sqlite3_finalize);
     const bool allowed = prepared && (!onlyReading || sqlite3_stmt_readonly(prepared.get()) != 0);
     auto rows = allowed ? execute(prepared.get(), statement.sqlParams) : std::nullopt;
@@ -117,6 +139,12 @@ std::optional<SqlRows> SqlConnection::run(const SqlCompleteStatement& statement,
 bool SqlConnection::inTransaction() const
 {
     return database_ && sqlite3_get_autocommit(database_.get()) == 0;
+}
+
+bool SqlConnection::wasLockedOut() const
+{
+    const int error = database_ ? sqlite3_errcode(database_.get()) : SQLITE_OK;
+    return error == SQLITE_BUSY || error == SQLITE_LOCKED;
 }
 
 int SqlConnection::changes() const

@@ -20,8 +20,11 @@ public:
 
     /// The statement's rows; nothing when it fails, which goes to the debug trace.
     [[nodiscard]] std::optional<SqlRows> run(const SqlCompleteStatement& statement);
-    /// Runs only a statement that changes nothing, and fails any other.
+    /// Runs only a statement that selects, and fails any other: one that writes, and one that changes how the
+    /// connection writes, such as a BEGIN or a PRAGMA.
     [[nodiscard]] std::optional<SqlRows> read(const SqlCompleteStatement& statement);
+
+    [[nodiscard]] bool isOpen() const { return database_ != nullptr; }
 
     /// Whether the file that it has open no longer has its name, as when another program has put a file
     /// in its place.
@@ -29,6 +32,10 @@ public:
 
     /// Some failures, such as a full disk, end the transaction in which they happen.
     [[nodiscard]] bool inTransaction() const;
+
+    /// Whether the last statement failed because another connection held the database, so that it wrote
+    /// nothing: a commit can then be tried again.
+    [[nodiscard]] bool wasLockedOut() const;
 
     /// The rows that the last insert, update or delete changed.
     [[nodiscard]] int changes() const;

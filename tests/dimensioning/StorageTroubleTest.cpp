@@ -1,10 +1,13 @@
 #include "dimensioning/storage/PictureSwap.h"
 #include "runtime/files/Files.h"
+#include "shell/G.h"
 #include "shell/Lang/Lang.h"
 #include "shell/Utils/Texts.h"
 #include "shell/store/SqlConnection.h"
 #include "tests/dimensioning/DimensioningTest.h"
 #include "tests/support/FullDisk.h"
+
+#include <filesystem>
 
 namespace tindrel {
 namespace {
@@ -131,17 +134,64 @@ TEST_F(StorageTrouble, ADatabaseLockedEvenForReadingLosesNothing)
     expectTheSaveToSucceedNow();
 }
 
+/// A file that another program puts in the place of the database is checked as at the start, before
+/// anything is written to it: a damaged one is only read.
 TEST_F(StorageTrouble, ADatabaseDamagedWhileTheAppRunsIsNotWrittenTo)
 {
     const Bytes garbage(database().size(), 'x');
     ASSERT_TRUE(writeFile(databasePath(), garbage));
     import(photo());
-    expectMessage("ErrorImportingImage");
+    expectMessage("CannotSave");
     deleteProject();
-    expectMessage("ErrorDeletingProject");
+    expectMessage("CannotSave");
+    EXPECT_FALSE(G::saveSettings());
     press("pen");
     expectMessage("ErrorReadingProject");
     EXPECT_TRUE(database() == garbage);
+}
+
+/// A database taken away while the app runs is waited for, not made anew, and opened again once it is back.
+TEST_F(StorageTrouble, ADatabaseTakenAwayAndPutBackIsOpenedAgain)
+{
+    const std::string away = pathOf("storage/away.db");
+    ASSERT_TRUE(renameFile(databasePath(), away));
+    press("pen");
+    expectMessage("ErrorReadingProject");
+    phone().back();
+    expectMessage("ErrorReadingProjects");
+    EXPECT_FALSE(G::saveSettings());
+    EXPECT_FALSE(isFile(databasePath()));
+
+    ASSERT_TRUE(renameFile(away, databasePath()));
+    phone().back();
+    choose("Dimensioning");
+    press("pen");
+    drawALine();
+    expectTheSaveToSucceedNow();
+}
+
+/// The very first start, on a disk without room, makes no database that can be used; once there is room,
+/// the same run makes it, lists and imports.
+TEST_F(StorageTrouble, AFirstStartOnAFullDiskWorksOnceThereIsRoom)
+{
+    switchOff();
+    std::filesystem::remove_all(pathOf("storage"));
+    {
+        const FullDisk full;
+        openList();
+        EXPECT_TRUE(showsPhrase("ErrorReadingProjects"));
+        choose("OK");
+        import(photo());
+        EXPECT_TRUE(showsPhrase("ErrorImportingImage"));
+        choose("OK");
+    }
+    phone().back();
+    choose("Dimensioning");
+    EXPECT_FALSE(showsPhrase("ErrorReadingProjects"));
+    import(photo());
+    EXPECT_TRUE(inEditor());
+    EXPECT_EQ(sql("select id from ImageDimensions").size(), 1U);
+    EXPECT_TRUE(G::saveSettings());
 }
 
 TEST_F(StorageTrouble, WhatADamagedDatabaseStillHoldsCanBeSeenAndSharedButNotChanged)

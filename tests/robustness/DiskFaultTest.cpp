@@ -24,24 +24,29 @@ struct DiskFault {
     /// Whether the work is done all the same: because the call comes after its row is on the disk, and what
     /// it was to do the next start does; or because no write makes the call.
     bool doneAnyway = false;
+    /// Whether it fails the commit and the one after it, so that the app cannot tell what the disk holds,
+    /// and leaves what either outcome needs for the start to settle.
+    bool unsure = false;
 };
 
 constexpr std::string_view writes = "import first save second save";
 constexpr std::string_view all = "import first save second save delete";
+/// Where the pictures are written before they take the names of their tag.
+constexpr std::string_view scratch = ".tindrel-scratch-";
 
 constexpr DiskFault diskFaults[] = {
-    {"open", "dim_complete_1.jpg.", ENOSPC, writes},
-    {"write", "_p.jpg.", ENOSPC, writes},
-    {"fsync", "dim_complete_1.jpg.", EIO, writes},
-    {"fsync", "_p.jpg.", EIO, writes},
-    {"close", "dim_complete_1.jpg.", EIO, writes},
+    {"open", scratch, ENOSPC, writes},
+    {"write", scratch, ENOSPC, writes},
+    {"fsync", scratch, EIO, writes},
+    {"close", scratch, EIO, writes},
+    {"rename", scratch, EIO, writes},
     {"fsync", "storage/dimensions$", EIO, all},
-    {"write", "plorvextoolbox.db-journal", ENOSPC, all},
-    {"fsync", "plorvextoolbox.db-journal", EIO, all},
-    {"write", "plorvextoolbox.db$", ENOSPC, all},
-    {"fsync", "plorvextoolbox.db$", EIO, all},
-    {"rename", "dim_complete_1.jpg.", EIO, writes, true},
-    {"rename", "_p.jpg.", EIO, writes, true},
+    {"write", "plorvextoolbox.db-journal", ENOSPC, all, false, true},
+    {"fsync", "plorvextoolbox.db-journal", EIO, all, false, true},
+    {"write", "plorvextoolbox.db$", ENOSPC, all, false, true},
+    {"fsync", "plorvextoolbox.db$", EIO, all, false, true},
+    {"rename", "dim_complete_1.jpg$", EIO, writes, true},
+    {"rename", "_p.jpg$", EIO, writes, true},
     {"rename", "dim_1.jpg", EIO, "delete"},
     {"rename", "_p.jpg", EIO, "delete"},
     {"unlink", "dim_1.jpg.gone", EIO, "delete", true},
@@ -54,6 +59,16 @@ constexpr DiskFault diskFaults[] = {
 void PrintTo(const DiskFault& fault, std::ostream* out)
 {
     *out << fault.call << " " << fault.file;
+}
+
+/// Whether a delete left its project's pictures set aside, whole, for the start to settle, its row there.
+bool leftSetAside(const Operation& remove, const StoredProject& stored)
+{
+    std::vector<std::string> setAside;
+    for (const auto& [name, bytes] : remove.before.pictures)
+        setAside.push_back(concat("dimensions/", name, ".gone"));
+    return stored.pictures.empty() && stored.strays == setAside &&
+           (stored.elements == remove.before.elements || !stored.databaseIntact);
 }
 
 std::vector<std::tuple<std::string_view, DiskFault>> faultsOfEachOperation()
@@ -135,9 +150,11 @@ TEST_P(DiskFaults, FailTheWorkBeforeItsRowIsWrittenAndNothingAfter)
     }
     EXPECT_THAT(after.seen, HasSubstr(operation.failure)) << std::strerror(fault.error);
     // What is listed and shared is the old at once, and not only once the app has started again. Where a
-    // delete cannot even read back whether its row is gone, the pictures wait, set aside, for the start to
-    // tell; the project cannot be listed meanwhile.
-    if (after.stored.databaseIntact || name != "delete") {
+    // delete cannot tell whether its row is gone, the pictures wait, set aside, for the start to tell.
+    if (name == "delete" && (fault.unsure || !after.stored.databaseIntact)) {
+        EXPECT_TRUE(stateAtOnce(operation, after.stored) == "old" || leftSetAside(operation, after.stored))
+            << stateAtOnce(operation, after.stored) << testing::PrintToString(after.stored.strays);
+    } else {
         EXPECT_EQ(stateAtOnce(operation, after.stored), "old");
     }
     EXPECT_EQ(state, "old");

@@ -138,6 +138,33 @@ TEST_F(Store, AWriteThatFailsSaysSo)
         "d");
 }
 
+/// A read runs only what selects: nothing that leaves a transaction open, turns the syncs off or opens
+/// another file on the kept connection.
+TEST_F(Store, AReadSelectsAndDoesNothingElse)
+{
+    ASSERT_TRUE(SQLClass::doInsertStatement(insert("kept")));
+    const std::string other = pathOf("storage/other.db");
+    for (const std::string& statement :
+         std::vector<std::string>{"BEGIN", "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK", "SAVEPOINT inside",
+                                  "RELEASE inside", "PRAGMA synchronous=OFF", "PRAGMA journal_mode=DELETE",
+                                  "PRAGMA user_version=7", "ATTACH '" + other + "' AS other", "DETACH main",
+                                  "insert into Calculations (calculation) values (1)",
+                                  "create table Other (a)", "VACUUM", "ANALYZE", "REINDEX"}) {
+        EXPECT_THAT(SQLClass::getAllResults(statement), IsEmpty()) << statement;
+        EXPECT_TRUE(SQLClass::lastReadFailed()) << statement;
+        EXPECT_TRUE(SQLClass::doInsertStatement(insert("after")))
+            << "no transaction is left open by " << statement;
+    }
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_EQ(sql("pragma user_version"), Lines{"0"});
+    EXPECT_EQ(
+        SQLClass::getAllResults("with recursive n(i) as (select 1 union all select i + 1 from n where i < 3) "
+                                "select count(*) as c from n, Calculations where upper(calculation) = 'KEPT'")
+            .at(0)
+            .integer("c"),
+        3);
+}
+
 TEST_F(Store, ADamagedDatabaseIsLeftUntouchedAndTheUserIsToldOnce)
 {
     G::setSettings("DPI", 300);
