@@ -28,14 +28,21 @@ std::string pathIn(const std::string& folder, std::string_view name)
     return concat(folder, "/", name);
 }
 
-/// The picture and the tag in the name of a new picture, or nothing where it is none.
+/// Whether the text is a tag as `tagOf` makes them, and no other.
+bool isTag(std::string_view text)
+{
+    return text.size() == fingerprintDigits &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// The picture and the tag in the name of a new picture, or nothing where it is none that a write makes.
 std::optional<std::pair<std::string, std::string>> newPictureOf(std::string_view name)
 {
     if (!name.ends_with(newSuffix))
         return std::nullopt;
     name.remove_suffix(newSuffix.size());
     const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0)
+    if (dot == std::string_view::npos || dot == 0 || !isTag(name.substr(dot + 1)))
         return std::nullopt;
     return std::pair{std::string{name.substr(0, dot)}, std::string{name.substr(dot + 1)}};
 }

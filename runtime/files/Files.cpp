@@ -3,7 +3,6 @@
 #include "runtime/qt/Conversions.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -67,8 +66,10 @@ bool isScratchName(std::string_view name)
            name.find_first_not_of(scratchLetters, scratchPrefix.size()) == std::string_view::npos;
 }
 
-/// Opens a new file under a scratch name in the folder, and gives the descriptor and the path.
-std::pair<int, std::string> openScratch(const std::string& folder)
+/// Opens a new file under a scratch name in the folder, and gives the descriptor and the path. It is made
+/// with the mode that it is to have, or one that the umask makes narrower, so that no one whom the file it
+/// replaces keeps out can read the new bytes meanwhile.
+std::pair<int, std::string> openScratch(const std::string& folder, mode_t mode = 0666)
 {
     thread_local std::mt19937_64 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> letter(0, scratchLetters.size() - 1);
@@ -80,7 +81,7 @@ std::pair<int, std::string> openScratch(const std::string& folder)
         for (std::size_t i = 0; i < scratchTailLength; ++i)
             path += scratchLetters[letter(random)];
         file = uninterrupted(
-            [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+            [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
     }
     return {file, path};
 }
@@ -171,16 +172,20 @@ std::string followLinks(std::string path)
     return path;
 }
 
-/// Gives the new file the mode and the owners of the one that it replaces. A filesystem without modes, or a
-/// user who may not give a file away, keeps what it has, and the file is written all the same.
-void takeOverAccess(int file, const std::string& replaced)
+/// The file that a write replaces, if there is one.
+std::optional<struct stat> statusOf(const std::string& path)
 {
     struct stat status {};
-    if (::stat(replaced.c_str(), &status) != 0)
-        return;
-    std::ignore = ::fchown(file, status.st_uid, status.st_gid);
+    return ::stat(path.c_str(), &status) == 0 ? std::optional{status} : std::nullopt;
+}
+
+/// Gives the new file the mode and the owners of the one that it replaces. A filesystem without modes, or a
+/// user who may not give a file away, keeps what it has, and the file is written all the same.
+void takeOverAccess(int file, const struct stat& replaced)
+{
+    std::ignore = ::fchown(file, replaced.st_uid, replaced.st_gid);
     // After the owners, which may clear the set-user-id bits.
-    std::ignore = ::fchmod(file, status.st_mode & 07777);
+    std::ignore = ::fchmod(file, replaced.st_mode & 07777);
 }
 
 } // namespace
@@ -226,10 +231,12 @@ bool writeFile(std::string_view path, std::string_view bytes)
 {
     const std::string target = followLinks(std::string{path});
     const std::string folder = folderOf(target);
-    const auto [file, scratch] = openScratch(folder);
+    const auto replaced = statusOf(target);
+    const auto [file, scratch] = openScratch(folder, replaced ? replaced->st_mode & 0777 : 0666);
     if (file < 0)
         return false;
-    takeOverAccess(file, target);
+    if (replaced)
+        takeOverAccess(file, *replaced);
     if (writeDurably(file, bytes) && renameFile(scratch, target))
         return syncFolder(folder);
     ::unlink(scratch.c_str());
@@ -238,14 +245,20 @@ bool writeFile(std::string_view path, std::string_view bytes)
 
 bool writeNewFile(std::string_view path, std::string_view bytes)
 {
-    const int file = uninterrupted(
-        [&] { return ::open(std::string{path}.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
-    return file >= 0 && writeDurably(file, bytes);
+    // Nothing is allocated once the scratch file is there, so that running out of memory cannot leave it.
+    const std::string target{path};
+    const auto [file, scratch] = openScratch(folderOf(target));
+    if (file < 0)
+        return false;
+    if (writeDurably(file, bytes) && ::rename(scratch.c_str(), target.c_str()) == 0)
+        return true;
+    ::unlink(scratch.c_str());
+    return false;
 }
 
 std::string fingerprintOf(std::string_view bytes)
 {
-    constexpr qsizetype length = 16;
+    constexpr auto length = static_cast<qsizetype>(fingerprintDigits / 2);
     const QByteArray digest =
         QCryptographicHash::hash(QByteArrayView(bytes.data(), std::ssize(bytes)), QCryptographicHash::Sha256);
     return digest.first(length).toHex().toStdString();
@@ -309,7 +322,16 @@ void removeUnfinishedWrites(std::string_view folder)
 
 bool makeFolder(std::string_view path)
 {
-    return QDir().mkpath(toQt(path));
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return true;
+    const std::string folder{path};
+    const std::string above = folderOf(folder);
+    if (above == folder || !makeFolder(above))
+        return false;
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+        return false;
+    return std::filesystem::is_directory(path, error) && syncFolder(above);
 }
 
 } // namespace tindrel

@@ -43,10 +43,13 @@ Connection loadFile(Owner& owner, std::string locator, std::function<void(std::o
 /// mode and, where that can be done, its owners.
 [[nodiscard]] bool writeFile(std::string_view path, std::string_view bytes);
 
-/// Writes a file of the app's own, under that name at once, and waits until the disk holds its bytes, but
-/// not its name: that waits for a sync of the folder.
+/// Writes a file of the app's own under a scratch name, and gives it its own once the disk holds all of its
+/// bytes, so that the name never stands for fewer. The name reaches the disk with a sync of the folder,
+/// which may then put the names of several files there at once.
 [[nodiscard]] bool writeNewFile(std::string_view path, std::string_view bytes);
 
+/// How many hexadecimal digits, lower case, a fingerprint has.
+inline constexpr std::size_t fingerprintDigits = 32;
 /// A short text of hexadecimal digits that stands for the bytes: two texts that differ get two others.
 [[nodiscard]] std::string fingerprintOf(std::string_view bytes);
 
@@ -68,7 +71,8 @@ Connection loadFile(Owner& owner, std::string locator, std::function<void(std::o
 /// Deletes what `writeFile` left in the folder when the app ended in the middle of a write, and nothing else.
 void removeUnfinishedWrites(std::string_view folder);
 
-/// Makes the folder and those above it, as far as they are missing.
+/// Makes the folder and those above it, as far as they are missing, and puts the name of each that it makes
+/// on the disk, in the folder above.
 [[nodiscard]] bool makeFolder(std::string_view path);
 
 /// Makes the embedded files available. The runtime does this as it starts.

@@ -2,6 +2,8 @@
 #include "shell/Utils/Texts.h"
 #include "tests/support/PhoneTest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace tindrel {
@@ -144,6 +146,31 @@ TEST_P(Settling, EndsEachLeftoverTheWayItsRowTells)
 
 INSTANTIATE_TEST_SUITE_P(EachLeftover, Settling, testing::ValuesIn(leftovers()),
                          [](const auto& row) { return std::string{row.param.name}; });
+
+/// Only a name that a write of the app makes is settled: any other is left as it is, even where its tag
+/// would match a row, as an empty one matches a project without a row.
+TEST_F(PictureSwaps, NamesThatNoWriteMakesAreLeftAlone)
+{
+    const std::string tag = tagOf(coming);
+    std::string upper = tag;
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::vector<std::string> names{"a.jpg..new",
+                                         concat("a.jpg.", tag.substr(1), ".new"),
+                                         concat("a.jpg.", tag, "0.new"),
+                                         concat("a.jpg.", upper, ".new"),
+                                         concat("a.jpg.", tag.substr(1), "g.new"),
+                                         concat(".", tag, ".new")};
+    for (const std::string& name : names)
+        leave(name, "not ours");
+    settle({{"a", ""}, {"", ""}});
+    PictureSwap::settleUnfinished(folder_, [&](std::string_view picture) -> std::optional<std::string> {
+        return picture == "a.jpg" ? concat(tag.substr(1), "g") : tag;
+    });
+    std::map<std::string, Bytes> left;
+    for (const std::string& name : names)
+        left[name] = "not ours";
+    EXPECT_EQ(files(), left);
+}
 
 TEST_F(PictureSwaps, TheTagTellsRowsApart)
 {

@@ -21,8 +21,8 @@ using testing::UnorderedElementsAreArray;
 constexpr std::string_view oldBytes = "the old file, longer than the new";
 constexpr std::string_view newBytes = "the new file";
 
-/// Runs the writer in a process of its own, with the fault library failing a call of it; gives whether it
-/// said that the write succeeded.
+/// Runs the writer in a process of its own, with the fault library failing a call of it or ending it there,
+/// as the setting says ("FAIL=…", "KILL_AT=…"); gives whether it said that the write succeeded.
 bool writeWithFault(const std::string& path, std::string_view bytes, const std::string& fault)
 {
     std::array<int, 2> input{};
@@ -36,7 +36,7 @@ bool writeWithFault(const std::string& path, std::string_view bytes, const std::
         // The folder itself counts too, for its sync.
         const std::string under =
             concat("FAULTS_UNDER=", fs::path(path).parent_path().parent_path().string(), "/");
-        const std::string fail = concat("FAULTS_FAIL=", fault);
+        const std::string fail = concat("FAULTS_", fault);
         const char* const environment[] = {"LD_PRELOAD=" FAULTS_LIBRARY,
                                            "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
                                            under.c_str(),
@@ -96,9 +96,17 @@ struct Place {
     std::function<void(const std::string& folder, const std::string& place)> after;
 };
 
+/// The mode of a new file as the process's umask makes it.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 const Place places[] = {
     {"Nothing", [](auto&, auto&) {},
-     [](auto&, const std::string& place) { EXPECT_EQ(modeOf(place), 0644U); }},
+     [](auto&, const std::string& place) { EXPECT_EQ(modeOf(place), newFileMode()); }},
     {"AFile", [](auto&, const std::string& place) { putFile(place, oldBytes, 0644); },
      [](auto&, const std::string& place) { EXPECT_EQ(modeOf(place), 0644U); }},
     {"AFileForItsOwnerAlone", [](auto&, const std::string& place) { putFile(place, oldBytes, 0600); },
@@ -189,12 +197,32 @@ TEST_F(Files, AFailureOnTheWayFailsTheWriteAndLeavesTheOldFile)
           "close:.tindrel-scratch-:5", "rename:.tindrel-scratch-:5", "fsync:files$:5"}) {
         SCOPED_TRACE(fault);
         putFile(place, oldBytes, 0600);
-        EXPECT_FALSE(writeWithFault(place, newBytes, std::string{fault}));
+        EXPECT_FALSE(writeWithFault(place, newBytes, concat("FAIL=", fault)));
         EXPECT_EQ(readFile(fileLocator(place)), fault.starts_with("fsync:files") ? newBytes : oldBytes);
         EXPECT_EQ(modeOf(place), 0600U);
         EXPECT_THAT(namesIn(folder_), testing::ElementsAre("photo.jpg"));
     }
-    EXPECT_TRUE(writeWithFault(place, newBytes, "link:/:1")) << "a filesystem without hard links";
+    EXPECT_TRUE(writeWithFault(place, newBytes, "FAIL=link:/:1")) << "a filesystem without hard links";
+}
+
+/// The new bytes are never open to more readers than the file that they replace: the scratch file has the
+/// mode of that file from the moment it is made, as a write that ends at its first byte shows.
+TEST_F(Files, TheNewBytesAreNoMoreOpenThanTheOldFile)
+{
+    const std::string place = in("photo.jpg");
+    for (const mode_t mode : {0600U, 0640U, 0400U, 0755U}) {
+        SCOPED_TRACE(mode);
+        putFile(place, oldBytes, mode);
+        EXPECT_FALSE(writeWithFault(place, newBytes, "KILL_AT=2")) << "ended at the first write";
+        std::vector<std::string> scratch;
+        for (const std::string& name : namesIn(folder_)) {
+            if (name != "photo.jpg")
+                scratch.push_back(name);
+        }
+        ASSERT_EQ(scratch.size(), 1U);
+        EXPECT_EQ(modeOf(in(scratch.front())) & ~mode, 0U) << std::oct << modeOf(in(scratch.front()));
+        removeUnfinishedWrites(folder_);
+    }
 }
 
 TEST_F(Files, AFullDiskAMissingFolderOrAFolderInThePlaceFailTheWrite)
