@@ -301,7 +301,8 @@ int count(const char* call, const char* path, const char* secondPath = nullptr)
 //   sync FILE                fsync or fdatasync
 //   close FILE
 //   rename FROM TO, link FROM TO, unlink PATH
-// A call is recorded once it has taken effect, so that a failed one is not.
+// A call is recorded once it has taken effect. One that the library failed is recorded under its kind with
+// "failed-" before it, with no bytes.
 
 void recordLine(const char* kind, long first, long second, long third, const char* path,
                 const char* secondPath = nullptr, const void* bytes = nullptr, std::size_t length = 0)
@@ -332,6 +333,24 @@ void recordLine(const char* kind, long first, long second, long third, const cha
         length -= written > 0 ? static_cast<std::size_t>(written) : length;
     }
     recording.clear(std::memory_order_release);
+}
+
+/// The record's kind of a call.
+const char* recordKindOf(const char* call)
+{
+    if (std::strcmp(call, "fsync") == 0 || std::strcmp(call, "fdatasync") == 0)
+        return "sync";
+    if (std::strcmp(call, "ftruncate") == 0)
+        return "truncate";
+    return call;
+}
+
+/// Records a call that the library failed: "failed-" and the kind that it would have had.
+void recordFailure(const char* call, long file, const char* path, const char* secondPath = nullptr)
+{
+    char kind[32] = "failed-";
+    append(kind, sizeof kind, recordKindOf(call));
+    recordLine(kind, file, -1, -1, path, secondPath);
 }
 
 template <typename Result>
@@ -368,8 +387,10 @@ auto onFile(const char* call, int file, Call next, Record record) -> decltype(ne
     const char* const path = pathOf(file);
     if (path == nullptr)
         return next();
-    if (const int error = count(call, path))
+    if (const int error = count(call, path)) {
+        recordFailure(call, file, path);
         return failWith<decltype(next())>(error);
+    }
     const auto result = next();
     if (result >= 0)
         record(path, result);
@@ -380,8 +401,11 @@ auto onFile(const char* call, int file, Call next, Record record) -> decltype(ne
 template <typename Open>
 int opening(const char* path, int flags, Open next)
 {
-    if (const int error = count("open", path))
+    if (const int error = count("open", path)) {
+        if (isUnder(path))
+            recordFailure("open", -1, path);
         return failWith<int>(error);
+    }
     const int file = next();
     noteOpened(file, path);
     if (pathOf(file) != nullptr)
@@ -393,8 +417,10 @@ int opening(const char* path, int flags, Open next)
 template <typename Call>
 int onPaths(const char* call, const char* path, const char* secondPath, Call next)
 {
-    if (const int error = count(call, path, secondPath))
+    if (const int error = count(call, path, secondPath)) {
+        recordFailure(call, -1, path, secondPath);
         return failWith<int>(error);
+    }
     const int result = next();
     if (result == 0 && (isUnder(path) || isUnder(secondPath)))
         recordLine(call, -1, -1, -1, path, secondPath);
@@ -458,7 +484,9 @@ int close(int file)
     NEXT(close);
     const char* const path = pathOf(file);
     const int error = path != nullptr ? count("close", path) : 0;
-    if (path != nullptr)
+    if (path != nullptr && error != 0)
+        recordFailure("close", file, path);
+    else if (path != nullptr)
         recordLine("close", file, -1, -1, path);
     if (file >= 0 && file < mostFiles)
         counted[file] = false;

@@ -8,7 +8,15 @@
 namespace tindrel {
 namespace {
 
-class Kill : public Operations, public testing::WithParamInterface<std::string_view> {};
+class Kill : public Operations, public testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override
+    {
+        Operations::SetUp();
+        if (GetParam().starts_with("save "))
+            addUnchangedSaves();
+    }
+};
 
 /// A kill in the middle of an import, a save or a delete, at each call in turn that reaches the disk or the
 /// database, must leave all that is stored as it was or all of it new, once the app has started again: the
@@ -34,16 +42,20 @@ TEST_P(Kill, AtEachFileCallLeavesTheOldStateOrTheNew)
         // The writes run side by side, so that the call of a number differs from run to run.
         const std::string hit = callHit(readFile(fileLocator(log)).value_or(""), call);
         EXPECT_EQ(ending.signal, SIGKILL) << hit;
-        EXPECT_THAT(state, testing::AnyOf("old", "new")) << operation.name << " killed at " << hit;
+        EXPECT_THAT(state, testing::AnyOf("old", "new", "old and new pictures"))
+            << operation.name << " killed at " << hit;
     });
     std::cout << operation.name << ", killed at each of " << calls
               << " calls: " << testing::PrintToString(outcomes) << '\n';
     EXPECT_GT(outcomes["old"], 0);
-    EXPECT_GT(outcomes["new"], 0);
+    if (operation.after != operation.before) {
+        EXPECT_GT(outcomes["new"], 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, Kill,
-                         testing::Values("import", "first save", "second save", "delete"),
+                         testing::Values("import", "first save", "second save", "delete", "save after import",
+                                         "save again"),
                          [](const auto& row) {
                              std::string name{row.param};
                              std::ranges::replace(name, ' ', '_');

@@ -4,6 +4,7 @@
 #include "shell/Lang/Lang.h"
 #include "shell/Utils/Texts.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <set>
@@ -29,7 +30,8 @@ void Operations::SetUp()
     // A small photo, so that the time goes into writing rather than into encoding.
     const std::string photo = pathOf("photo.jpg");
     ASSERT_TRUE(writeFile(photo, encodeJpeg(phone().screenshot().scaled({400, 300}), 90).value()));
-    const std::string list = concat("wait 2101\ntap-text ", getLang("Dimensioning"), "\n");
+    list_ = concat("wait 2101\ntap-text ", getLang("Dimensioning"), "\n");
+    const std::string& list = list_;
     const std::string importing =
         concat(list, "tap-text ", getLang("AddNewDimensioningProject"), "\nwait 500\ntap-name library\n");
     const std::string chooser = concat("tap-text ", getLang("AddNewDimensioningProject"), "\nwait 500\n");
@@ -71,6 +73,18 @@ void Operations::SetUp()
                                     .failure = failedDelete}));
 }
 
+void Operations::addUnchangedSaves()
+{
+    for (const auto& [name, after] :
+         {std::pair{"save after import", "import"}, {"save again", "second save"}}) {
+        Operation save = operation("first save");
+        save.name = name;
+        save.start = runFolder(operation(after), 0);
+        save.setUp = concat(list_, "tap-name dim_1\nwait 400\n");
+        operations_.push_back(prepared(save));
+    }
+}
+
 const Operation& Operations::operation(std::string_view name) const
 {
     return *std::ranges::find(operations_, name, &Operation::name);
@@ -83,7 +97,6 @@ Operation Operations::prepared(Operation operation)
     const auto ending = run(operation, done, {});
     EXPECT_EQ(ending.signal, 0) << operation.name;
     operation.after = storedProject(done);
-    EXPECT_NE(operation.after, operation.before) << operation.name;
     EXPECT_THAT(operation.after.strays, testing::IsEmpty()) << operation.name;
     return operation;
 }
@@ -183,6 +196,17 @@ std::string stateOf(const Operation& operation, const StoredProject& stored)
         return "old";
     if (stored == operation.after)
         return "new";
+
+    const auto isEither = [&](const std::string& name, const Bytes& bytes) {
+        return operation.before.pictures.contains(name) && operation.after.pictures.contains(name) &&
+               (bytes == operation.before.pictures.at(name) || bytes == operation.after.pictures.at(name));
+    };
+    if (stored.elements == operation.before.elements && stored.elements == operation.after.elements &&
+        stored.databaseIntact && stored.strays.empty() &&
+        stored.pictures.size() == operation.after.pictures.size() &&
+        std::ranges::all_of(stored.pictures,
+                            [&](const auto& picture) { return isEither(picture.first, picture.second); }))
+        return "old and new pictures";
 
     std::string differences = describe("row", stored.elements == operation.before.elements,
                                        stored.elements == operation.after.elements);

@@ -35,7 +35,8 @@ struct AfterWork {
     StoredProject stored;
 };
 
-/// "old" or "new" where what is stored is just that before or after the operation, and otherwise what
+/// "old" or "new" where what is stored is just that before or after the operation, "old and new pictures"
+/// where the row is the one of both and each picture is whole, the old or the new, and otherwise what
 /// differs.
 std::string stateOf(const Operation& operation, const StoredProject& stored);
 
@@ -82,9 +83,15 @@ protected:
 
     /// The operation with what is stored before it and after a run of it without faults.
     Operation prepared(Operation operation);
+    /// Adds two saves whose row already holds the values that they save, so that only their pictures
+    /// change: "save after import", with no mark drawn, and "save again", with nothing changed since the
+    /// second save.
+    void addUnchangedSaves();
 
 private:
     std::vector<Operation> operations_;
+    /// The commands that open the project list.
+    std::string list_;
     std::string closeMessage_;
 };
 

@@ -80,9 +80,37 @@ std::string PowerCutDisk::relative(const std::string& path) const
 std::map<std::string, std::size_t> PowerCutDisk::namesNow(const Folder& folder) const
 {
     auto names = folder.synced;
-    for (const Change& each : folder.since)
+    for (const Change& each : folder.changes)
         change(names, each);
     return names;
+}
+
+void PowerCutDisk::edit(Bytes& bytes, const Edit& edit)
+{
+    if (edit.truncates) {
+        bytes.resize(edit.at);
+        return;
+    }
+    if (bytes.size() < edit.at + edit.bytes.size())
+        bytes.resize(edit.at + edit.bytes.size());
+    bytes.replace(edit.at, edit.bytes.size(), edit.bytes);
+}
+
+void PowerCutDisk::sync(const FileCall& call, bool succeeded)
+{
+    if (const auto folder = openFolders_.find(call.file); folder != openFolders_.end()) {
+        for (Change& change : folders_.at(folder->second).changes) {
+            if (change.state == Change::Pending)
+                change.state = succeeded ? Change::OnTheDisk : Change::InDoubt;
+        }
+        return;
+    }
+    Content& content = contents_.at(openFiles_.at(call.file));
+    if (succeeded) {
+        for (const Edit& each : content.pending)
+            edit(content.synced, each);
+    }
+    content.pending.clear();
 }
 
 void PowerCutDisk::change(std::map<std::string, std::size_t>& names, const Change& change)
@@ -129,15 +157,17 @@ void PowerCutDisk::apply(const FileCall& call)
             contents_.emplace_back();
             content = contents_.size() - 1;
             const auto [folder, name] = split(path);
-            folders_[folder].since.push_back({.kind = Change::Add, .name = name, .content = *content});
+            folders_[folder].changes.push_back({.kind = Change::Add, .name = name, .content = *content});
         } else if ((call.first & O_TRUNC) != 0) {
             contents_[*content].written.clear();
+            contents_[*content].pending.push_back({.truncates = true});
         }
         openFiles_[call.file] = *content;
         return;
     }
     // A file opened before the record began, such as the database, is known by its path.
-    const bool onFile = call.kind == "write" || call.kind == "truncate" || call.kind == "sync";
+    const bool onFile =
+        call.kind == "write" || call.kind == "truncate" || call.kind == "sync" || call.kind == "failed-sync";
     if (onFile && !openFiles_.contains(call.file) && !openFolders_.contains(call.file)) {
         if (folders_.contains(path))
             openFolders_[call.file] = path;
@@ -145,37 +175,30 @@ void PowerCutDisk::apply(const FileCall& call)
             openFiles_[call.file] = *content;
     }
     if (call.kind == "write" || call.kind == "truncate") {
-        Bytes& written = contents_.at(openFiles_.at(call.file)).written;
-        if (call.kind == "truncate") {
-            written.resize(static_cast<std::size_t>(call.first));
-            return;
-        }
-        const auto at = static_cast<std::size_t>(call.first);
-        if (written.size() < at + call.bytes.size())
-            written.resize(at + call.bytes.size());
-        written.replace(at, call.bytes.size(), call.bytes);
-    } else if (call.kind == "sync") {
-        if (const auto folder = openFolders_.find(call.file); folder != openFolders_.end()) {
-            Folder& synced = folders_.at(folder->second);
-            synced.synced = namesNow(synced);
-            synced.since.clear();
-        } else {
-            Content& content = contents_.at(openFiles_.at(call.file));
-            content.synced = content.written;
-        }
-    } else if (call.kind == "close") {
+        Content& content = contents_.at(openFiles_.at(call.file));
+        const Edit change = call.kind == "truncate"
+                                ? Edit{.at = static_cast<std::size_t>(call.first), .truncates = true}
+                                : Edit{.at = static_cast<std::size_t>(call.first), .bytes = call.bytes};
+        edit(content.written, change);
+        content.pending.push_back(change);
+    } else if (call.kind == "sync" || call.kind == "failed-sync") {
+        sync(call, call.kind == "sync");
+    } else if (call.kind == "close" || call.kind == "failed-close") {
+        // A close that fails has closed all the same.
         openFiles_.erase(call.file);
         openFolders_.erase(call.file);
     } else if (call.kind == "rename" || call.kind == "link" || call.kind == "unlink") {
         const auto [folder, name] = split(path);
         const std::string newName = split(relative(call.secondPath)).second;
+        std::vector<Change>& changes = folders_[folder].changes;
         if (call.kind == "rename")
-            folders_[folder].since.push_back({.kind = Change::Rename, .name = name, .newName = newName});
+            changes.push_back({.kind = Change::Rename, .name = name, .newName = newName});
         else if (call.kind == "unlink")
-            folders_[folder].since.push_back({.kind = Change::Remove, .name = name});
+            changes.push_back({.kind = Change::Remove, .name = name});
         else if (const auto content = contentOf(path))
-            folders_[folder].since.push_back({.kind = Change::Add, .name = newName, .content = *content});
+            changes.push_back({.kind = Change::Add, .name = newName, .content = *content});
     }
+    // Any other call that failed took no effect.
 }
 
 std::map<std::string, Bytes> PowerCutDisk::afterACut(const Choice& keeps) const
@@ -183,9 +206,9 @@ std::map<std::string, Bytes> PowerCutDisk::afterACut(const Choice& keeps) const
     std::map<std::string, Bytes> files;
     for (const auto& [path, folder] : folders_) {
         auto names = folder.synced;
-        for (std::size_t i = 0; i < folder.since.size(); ++i) {
-            if (keeps(path, i))
-                change(names, folder.since[i]);
+        for (std::size_t i = 0; i < folder.changes.size(); ++i) {
+            if (folder.changes[i].state == Change::OnTheDisk || keeps(path, i))
+                change(names, folder.changes[i]);
         }
         for (const auto& [name, content] : names)
             files[path.empty() ? name : concat(path, "/", name)] = contents_[content].synced;

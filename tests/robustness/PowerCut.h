@@ -28,6 +28,10 @@ std::vector<FileCall> readFileCalls(std::string_view record);
 /// What a disk holds through the calls of a run, as a power cut would find it. The bytes of a file are on
 /// the disk as of its last sync, none before its first. A create, rename, link or delete of a name stays
 /// or goes until its folder is synced, each folder on its own.
+///
+/// A sync that failed leaves what it was to sync where it was: the bytes that it was to write are lost,
+/// and a later sync that succeeds does not bring them, as a kernel that drops the pages it could not write
+/// and marks them clean. The changes of names that it was to put on the disk stay or go for good.
 class PowerCutDisk {
 public:
     /// Begins with what the folder holds, all of it on the disk. The calls name the files of the folder in
@@ -36,7 +40,7 @@ public:
 
     void apply(const FileCall& call);
 
-    /// Whether a power cut keeps the change of that number, counted from the folder's last sync.
+    /// Whether a power cut keeps the change of that number to the names of the folder.
     using Choice = std::function<bool(const std::string& folder, std::size_t change)>;
 
     /// The files that a power cut now could leave, by their paths below the root.
@@ -45,21 +49,35 @@ public:
     [[nodiscard]] std::vector<std::string> folders() const;
 
 private:
+    /// A write, or a truncate where it has no bytes.
+    struct Edit {
+        std::size_t at = 0;
+        Bytes bytes;
+        bool truncates = false;
+    };
     struct Content {
         Bytes synced;
         Bytes written;
+        /// Since the last sync.
+        std::vector<Edit> pending;
     };
-    /// Of a name: which content it gives, or of a folder's sync.
+    /// Of a name: which content it gives.
     struct Change {
         enum Kind { Add, Rename, Remove } kind;
         std::string name;
         std::string newName;
         std::size_t content = 0;
+        /// Whether a sync has put it on the disk; or, once one failed, whether it may yet be lost.
+        enum State { Pending, OnTheDisk, InDoubt } state = Pending;
     };
     struct Folder {
+        /// The names as the record began.
         std::map<std::string, std::size_t> synced;
-        std::vector<Change> since;
+        std::vector<Change> changes;
     };
+
+    static void edit(Bytes& bytes, const Edit& edit);
+    void sync(const FileCall& call, bool succeeded);
 
     [[nodiscard]] std::string relative(const std::string& path) const;
     [[nodiscard]] std::map<std::string, std::size_t> namesNow(const Folder& folder) const;

@@ -9,6 +9,7 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <sstream>
 
 namespace tindrel {
 namespace {
@@ -202,6 +203,138 @@ TEST_F(PowerCut, AtAnyMomentLeavesWhatWasDoneAndTheWorkUnderWayWholeOrUndone)
                   << testing::PrintToString(outcomes[work.name]) << '\n';
     std::cout << unique.size() << " states in all, from " << calls.size() + 1 << " prefixes\n";
 }
+
+/// The numbers of the syncs among the counted calls of the operation.
+std::vector<long> syncsOf(const std::string& log)
+{
+    std::vector<long> syncs;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" fsync ") != std::string::npos || line.find(" fdatasync ") != std::string::npos)
+            syncs.push_back(std::stol(line));
+    }
+    return syncs;
+}
+
+/// Where a run cut: at the sync that failed, or at the end of the work, with what the user had been told.
+struct CutOfARun {
+    std::string what;
+    bool atTheEnd = false;
+    bool told = false;
+};
+
+class FailedSyncThenACut : public PowerCut, public testing::WithParamInterface<std::string_view> {};
+
+/// Each sync of an import, a save or a delete fails in turn, and the app goes on; then the power goes, at
+/// the failed call or at the end of the work, each way that a cut can choose. Once the app has started
+/// again, a work that was said to be done must be there, and one that was said to have failed must be
+/// whole, old or new.
+TEST_P(FailedSyncThenACut, LeavesWhatWasSaidToBeDoneAndNothingHalfDone)
+{
+    const Operation& operation = this->operation(GetParam());
+    const std::string counted = runFolder(operation, -1) + ".log";
+    std::filesystem::remove(counted);
+    std::ignore = count(operation, {{"LOG", counted}});
+    const std::vector<long> syncs = syncsOf(readFile(fileLocator(counted)).value_or(""));
+    ASSERT_GT(syncs.size(), 3U);
+
+    std::mutex mutex;
+    std::map<std::map<std::string, Bytes>, std::vector<CutOfARun>> states;
+    std::vector<std::string> folders;
+    std::map<std::string, int> said;
+    inParallel(std::ssize(syncs), [&](int run) {
+        const long sync = syncs[static_cast<std::size_t>(run - 1)];
+        const std::string folder = runFolder(operation, run);
+        const std::string record = folder + ".record";
+        const std::string log = folder + ".log";
+        std::filesystem::remove(record);
+        std::filesystem::remove(log);
+        copyData(operation.start, folder);
+        std::string seen;
+        std::size_t workCalls = 0;
+        {
+            SimulatorRun simulator(
+                folder, {{"FAIL_AT", concat(std::to_string(sync), ":5")}, {"RECORD", record}, {"LOG", log}});
+            EXPECT_TRUE(simulator.commands(operation.setUp));
+            simulator.startCounting();
+            EXPECT_TRUE(simulator.commands(operation.work));
+            seen = simulator.command("look").value_or("");
+            workCalls = readFileCalls(readFile(fileLocator(record)).value_or("")).size();
+            simulator.stopCounting();
+            EXPECT_EQ(simulator.end().signal, 0);
+        }
+        const bool told = seen.find(operation.failure) != std::string::npos;
+        const std::vector<FileCall> calls = readFileCalls(readFile(fileLocator(record)).value_or(""));
+        const auto failed = std::ranges::find_if(
+            calls, [](const FileCall& call) { return call.kind.starts_with("failed-"); });
+        const std::string hit = callHit(readFile(fileLocator(log)).value_or(""), sync);
+        EXPECT_NE(failed, calls.end()) << hit;
+        const auto failedAt = static_cast<std::size_t>(std::distance(calls.begin(), failed));
+
+        PowerCutDisk disk(operation.start, folder);
+        std::vector<std::pair<std::size_t, std::map<std::string, Bytes>>> cutStates;
+        for (std::size_t prefix = 0; prefix <= std::min(workCalls, calls.size()); ++prefix) {
+            if (prefix == failedAt + 1 || prefix == workCalls) {
+                for (const Cut cut : cuts)
+                    cutStates.emplace_back(prefix, disk.afterACut(choiceOf(cut, prefix)));
+            }
+            if (prefix < calls.size())
+                disk.apply(calls[prefix]);
+        }
+        const std::scoped_lock lock(mutex);
+        ++said[told ? "told it failed" : "said nothing"];
+        folders = disk.folders();
+        for (std::size_t i = 0; i < cutStates.size(); ++i) {
+            const auto& [prefix, files] = cutStates[i];
+            states[files].push_back(
+                {.what = concat(hit, prefix == workCalls ? ", cut at the end" : ", cut there", ", keeping ",
+                                cutNames[i % std::size(cuts)]),
+                 .atTheEnd = prefix == workCalls,
+                 .told = told});
+        }
+    });
+
+    std::vector<const std::map<std::string, Bytes>*> unique;
+    for (const auto& [files, where] : states)
+        unique.push_back(&files);
+    std::map<std::string, int> outcomes;
+    inParallel(std::ssize(unique), [&](int number) {
+        const auto& files = *unique[static_cast<std::size_t>(number - 1)];
+        const std::string folder = pathOf(concat("runs/failed-sync-", std::to_string(number)));
+        std::filesystem::remove_all(folder);
+        for (const std::string& sub : folders)
+            std::filesystem::create_directories(concat(folder, "/", sub));
+        for (const auto& [path, bytes] : files)
+            std::ofstream(concat(folder, "/", path), std::ios::binary) << bytes;
+        const std::string seen = settleAndOpen(folder);
+        const StoredProject stored = storedProject(folder);
+        const std::string state = stateOf(operation, stored);
+
+        const std::scoped_lock lock(mutex);
+        for (const CutOfARun& cut : states.at(files)) {
+            ++outcomes[concat(cut.told ? "told, " : "",
+                              cut.atTheEnd ? "at the end: " : "at the sync: ", state)];
+            const bool done = cut.atTheEnd && !cut.told;
+            EXPECT_THAT(state, done ? testing::Matcher<std::string>("new") : AnyOf("old", "new"))
+                << operation.name << ", " << cut.what;
+            EXPECT_EQ(seen.find("An error occured while reading image"), std::string::npos) << cut.what;
+            for (const std::string id :
+                 {"ErrorReadingProject", "ErrorReadingProjects", "ErrorReadingElements"})
+                EXPECT_EQ(seen.find(phrase(id)), std::string::npos) << cut.what << " opens with " << id;
+        }
+    });
+    std::cout << operation.name << ", each of " << syncs.size()
+              << " syncs failing: " << testing::PrintToString(said) << "; " << unique.size()
+              << " states after a cut: " << testing::PrintToString(outcomes) << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOperation, FailedSyncThenACut,
+                         testing::Values("import", "first save", "second save", "delete"),
+                         [](const auto& row) {
+                             std::string name{row.param};
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace tindrel
