@@ -311,13 +311,17 @@ Point placeForPointer(double column, const PointerObstacles& obstacles, const Po
                    return Merit{std::min({row.ring / 2, offTheBoxes, edgeRoomAt(place, shown)}),
                                 nearness(place)};
                }},
-        // In a box, if need be.
+        // In a box, if need be, but in the callout's own box last: a touch there takes the whole callout,
+        // where one in another callout's box takes the pointer. The least room off its own keeps a touch
+        // that takes the end out of it.
         Search{.area = shown,
                .finest = crowdedFinest,
                .judge = [&](Point place) -> std::optional<Merit> {
                    if (!roomy(place, row.leastRoom))
                        return std::nullopt;
-                   return Merit{0, nearness(place)};
+                   const double offItsOwn =
+                       obstacles.own ? distance(place, obstacles.own->nearestTo(place)) : 0;
+                   return Merit{std::min(row.leastRoom, offItsOwn), nearness(place)};
                }},
         // Here every place has a point nearer than the least room, and none of them is good.
         Search{.area = shown,

@@ -2,6 +2,8 @@
 
 #include "dimensioning/elements/DimensionElement.h"
 
+#include <optional>
+
 // The arithmetic behind the drawing of elements. Directions are degrees, clockwise from the x axis.
 namespace tindrel {
 
@@ -56,6 +58,9 @@ struct PointerObstacles {
     std::vector<Point> points;
     /// Every callout's box as it is drawn, outline and all.
     std::vector<Rect> boxes;
+    /// That of the callout whose pointer this is, where it has one; it is among the boxes too. A touch in it
+    /// takes the whole callout, so a pointer's end there could not be dragged at all.
+    std::optional<Rect> own;
 };
 
 /// Where a new pointer ends, within `shown`, the part of the photo that a finger can reach on the screen.
@@ -65,8 +70,8 @@ struct PointerObstacles {
 /// downwards and then upwards; where none of them is free, the same is tried on grids twice and four and
 /// eight times as fine. Where the photo is too crowded for that, its end still keeps the least room to every
 /// point: off every box where it can, as far as half a ring's radius from the boxes and the edges, and then
-/// as near to where the row begins as it can; in a box if need be. With not even that, the place with the
-/// most room.
+/// as near to where the row begins as it can; in another callout's box if need be, as far as the least room
+/// from its own, and in its own last of all. With not even that, the place with the most room.
 Point placeForPointer(double column, const PointerObstacles& obstacles, const PointerRow& row,
                       const Rect& shown);
 

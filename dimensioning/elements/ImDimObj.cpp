@@ -5,11 +5,24 @@
 #include "shell/G.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tindrel {
 namespace {
 
 using Kind = DimensionElement::Kind;
+
+/// The box of a callout as it is drawn, outline and all. Until it has its second corner, a callout is not
+/// drawn.
+std::optional<Rect> drawnBox(const DimensionElement& element)
+{
+    if (element.kind() != Kind::Callout || element.x2 <= DimensionElement::unset)
+        return std::nullopt;
+    // A box without width or height is drawn one pixel across, and its outline lies across its edges.
+    const Rect box = element.calloutBox();
+    const Rect face{box.x, box.y, std::max(box.width, 1.0), std::max(box.height, 1.0)};
+    return face.inflated(G::SIZE(element.lineWidth) / 2.0);
+}
 
 /// Adds the points of an element that a touch takes hold of, and the box of a callout as it is drawn.
 void addObstacles(const DimensionElement& element, PointerObstacles& obstacles)
@@ -23,18 +36,13 @@ void addObstacles(const DimensionElement& element, PointerObstacles& obstacles)
         for (const Point point : element.anglePoints())
             points.push_back(point);
         break;
-    case Kind::Callout: {
-        // Until it has its second corner, a callout is not drawn.
-        if (element.x2 <= DimensionElement::unset)
-            break;
-        points.insert(points.end(), {element.p1(), element.p2()});
-        points.insert(points.end(), element.attachments.begin(), element.attachments.end());
-        // A box without width or height is drawn one pixel across, and its outline lies across its edges.
-        const Rect box = element.calloutBox();
-        const Rect face{box.x, box.y, std::max(box.width, 1.0), std::max(box.height, 1.0)};
-        obstacles.boxes.push_back(face.inflated(G::SIZE(element.lineWidth) / 2.0));
+    case Kind::Callout:
+        if (const std::optional<Rect> box = drawnBox(element)) {
+            points.insert(points.end(), {element.p1(), element.p2()});
+            points.insert(points.end(), element.attachments.begin(), element.attachments.end());
+            obstacles.boxes.push_back(*box);
+        }
         break;
-    }
     case Kind::Unknown:
         break;
     }
@@ -97,6 +105,7 @@ void ImDimObj::setTextDesc(std::string text, int count, const PointerRoom& room)
     for (const DimensionElement& other : room.others)
         addObstacles(other, obstacles);
     addObstacles(element_, obstacles);
+    obstacles.own = drawnBox(element_);
     auto& pointers = element_.attachments;
     while (std::ssize(pointers) < count) {
         pointers.push_back(placeForPointer(element_.x1, obstacles, row, room.shown));

@@ -25,6 +25,9 @@ struct Crowd {
     double zoom = 1;
     Point about{0.5, 0.5};
     Point pan{};
+    /// Whether the boxes leave no room off them, so that new pointers may end in another callout's box, where
+    /// a touch still takes them. In their own box it would take the whole callout.
+    bool boxesFillThePhoto = false;
 };
 
 void PrintTo(const Crowd& crowd, std::ostream* out)
@@ -93,7 +96,8 @@ protected:
     }
 
     /// Whether the pointers of a callout end on what is shown of the photo between the bars, out of every
-    /// box, and out of the grab area and the ring of every other point.
+    /// box (out of their own, where the boxes fill the photo), and out of the grab area and the ring of every
+    /// other point.
     testing::AssertionResult standClear(const DimensionElements& elements, std::size_t callout, double fitted)
     {
         const Rect shown = shownPart();
@@ -108,7 +112,9 @@ protected:
             for (std::size_t k = 0; k < elements.size(); ++k) {
                 const DimensionElement& other = elements[k];
                 const Rect drawn = other.calloutBox().inflated(G::SIZE(other.lineWidth) / 2.0);
-                if (other.kind() == DimensionElement::Kind::Callout && drawn.nearestTo(ends[i]) == ends[i])
+                const bool mayEndIn = k != callout && GetParam().boxesFillThePhoto;
+                if (other.kind() == DimensionElement::Kind::Callout && !mayEndIn &&
+                    drawn.nearestTo(ends[i]) == ends[i])
                     return testing::AssertionFailure()
                            << "pointer " << i << " ends in the box of element " << k;
                 std::vector<Point> points = grabbedPoints(other);
@@ -218,6 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
          .callouts = twoCallouts,
          .zoom = 4,
          .pan = {0.3, -0.2}},
+        // The right half is boxed first, and the callout over the left half finds no room off the boxes.
+        {.name = "ACalloutBesideABoxedHalf",
+         .photo = usualPhoto,
+         .callouts = {{{0.5, 0}, {0.999, 0.999}}, {{0, 0}, {0.499, 0.999}}},
+         .boxesFillThePhoto = true},
     })),
     [](const testing::TestParamInfo<Crowd>& info) { return info.param.name; });
 

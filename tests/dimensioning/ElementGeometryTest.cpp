@@ -111,6 +111,14 @@ TEST(ElementGeometry, NewPointersTakePlacesOfTheirOwnWithTheirRingsOnThePhoto)
          photo,
          {{100, 50}, {200, 50}, {0, 50}, {100, 150}},
          {.top = 50, .spacing = 100, .clearance = 150, .ring = 20, .leastRoom = 100}},
+        // A touch in its own box would take the whole callout, and one in the other box takes the pointer.
+        // They end the least room away from their own box, the nearest to where the row begins.
+        {"beside a box over the other half of the photo",
+         100,
+         {.boxes = {{-10, -10, 510, 620}, {500, -10, 510, 620}}, .own = Rect{-10, -10, 510, 620}},
+         photo,
+         {{600, 50}, {600, 150}, {600, 250}},
+         {.top = 50, .spacing = 100, .clearance = 150, .ring = 20, .leastRoom = 100}},
         {"on a photo too small for a ring", 0, {}, Rect::of({30, 0}), Points(2, Point{15, 0})},
     };
     for (const auto& [what, column, obstacles, area, pointers, row] : cases) {
