@@ -11,7 +11,7 @@
 namespace tindrel {
 namespace {
 
-/// "dim_complete_7.jpg.<tag>.new": a new picture, until the row of that tag is on the disk.
+/// "dim_complete_7.jpg.<tag>.<completion>.new": a new picture, until the row of that tag is on the disk.
 constexpr std::string_view newSuffix = ".new";
 /// "dim_7.jpg.gone": a picture of a project whose row is being deleted.
 constexpr std::string_view goneSuffix = ".gone";
@@ -22,41 +22,81 @@ void deleteIfThere(const std::string& path)
     if (!deleteFileIfThere(path))
         trace("cannot delete " + path);
 }
-
 std::string pathIn(const std::string& folder, std::string_view name)
 {
     return concat(folder, "/", name);
 }
 
-/// Whether the text is a tag as `tagOf` makes them, and no other.
+/// Whether the text is a tag as `tagOf` makes them, or a fingerprint, and no other.
 bool isTag(std::string_view text)
 {
     return text.size() == fingerprintDigits &&
            text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-/// The picture and the tag in the name of a new picture, or nothing where it is none that a write makes.
-std::optional<std::pair<std::string, std::string>> newPictureOf(std::string_view name)
+/// What the name of a new picture tells: "dim_1_p.jpg.<tag>.new" for the last of a swap, and
+/// "dim_1.jpg.<tag>.<completion>.new" for the others.
+struct NewName {
+    std::string picture;
+    std::string tag;
+    /// The fingerprint of the last picture's bytes; none in the name of the last itself.
+    std::string completion;
+};
+
+/// The part of the name before its last dot, and the tag after it, where it is one.
+std::optional<std::pair<std::string_view, std::string_view>> splitTag(std::string_view name)
+{
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || !isTag(name.substr(dot + 1)))
+        return std::nullopt;
+    return std::pair{name.substr(0, dot), name.substr(dot + 1)};
+}
+
+/// What the name tells, or nothing where it is none that a write makes.
+std::optional<NewName> newNameOf(std::string_view name)
 {
     if (!name.ends_with(newSuffix))
         return std::nullopt;
     name.remove_suffix(newSuffix.size());
-    const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || !isTag(name.substr(dot + 1)))
+    const auto last = splitTag(name);
+    if (!last)
         return std::nullopt;
-    return std::pair{std::string{name.substr(0, dot)}, std::string{name.substr(dot + 1)}};
+    if (const auto other = splitTag(last->first))
+        return NewName{std::string{other->first}, std::string{other->second}, std::string{last->second}};
+    return NewName{std::string{last->first}, std::string{last->second}, {}};
 }
 
-void settleNew(const std::string& folder, const std::string& name, const RowTagOf& rowTagOf)
+/// Whether the file of that name in the folder holds the bytes of that fingerprint.
+bool holds(const std::string& folder, std::string_view name, std::string_view fingerprint)
 {
-    const auto [picture, tag] = *newPictureOf(name);
-    const auto rowTag = rowTagOf(picture);
-    if (!rowTag) {
-        trace(concat("leaving for later ", name));
-    } else if (*rowTag != tag) {
-        deleteIfThere(pathIn(folder, name));
-    } else if (!renameFile(pathIn(folder, name), pathIn(folder, picture))) {
-        trace(concat("cannot put ", name, " in its place"));
+    const auto bytes = readFile(fileLocator(pathIn(folder, name)));
+    return bytes && fingerprintOf(*bytes) == fingerprint;
+}
+
+/// Settles the new pictures that the folder holds: first those that go only with the last of their swap,
+/// which may still have its new name or be in its place, and then the last ones. A save after an import
+/// with no mark drawn has the import's tag, so only the bytes tell its last picture from the import's.
+void settleNew(const std::string& folder, const std::vector<std::pair<std::string, NewName>>& news,
+               const RowTagOf& rowTagOf, const CompletionOf& completionOf)
+{
+    const auto isComplete = [&](const NewName& parts) {
+        const std::string last = completionOf(parts.picture);
+        return parts.completion.empty() ||
+               holds(folder, concat(last, ".", parts.tag, newSuffix), parts.completion) ||
+               holds(folder, last, parts.completion);
+    };
+    for (const bool lastOnes : {false, true}) {
+        for (const auto& [name, parts] : news) {
+            if (parts.completion.empty() != lastOnes)
+                continue;
+            const auto rowTag = rowTagOf(parts.picture);
+            if (!rowTag)
+                trace(concat("leaving for later ", name));
+            else if (*rowTag != parts.tag || !isComplete(parts))
+                deleteIfThere(pathIn(folder, name));
+            else if (!renameFile(pathIn(folder, name), pathIn(folder, parts.picture)))
+                trace(concat("cannot put ", name, " in its place"));
+        }
     }
 }
 
@@ -83,11 +123,12 @@ std::string tagOf(const RowValues& row)
 }
 
 PictureSwap::PictureSwap(std::string folder, RowValues row, std::vector<NewPicture> pictures)
-    : folder_(std::move(folder)), row_(std::move(row)), tag_(tagOf(row_)), pictures_(std::move(pictures))
+    : folder_(std::move(folder)), row_(std::move(row)), tag_(tagOf(row_)), pictures_(std::move(pictures)),
+      completion_(fingerprintOf(*pictures_.back().bytes))
 {
 }
 
-bool PictureSwap::write()
+bool PictureSwap::write(bool rowHoldsThem)
 {
     // A place that a folder has taken would refuse its picture only once the row is written.
     if (!std::ranges::all_of(pictures_,
@@ -95,35 +136,44 @@ bool PictureSwap::write()
         return false;
 
     // Each picture waits for the disk to hold it, and they wait at once.
-    std::array<bool, 3> written{};
-    assert(pictures_.size() <= written.size());
+    std::array<std::optional<std::string>, 3> scratch{};
+    assert(!pictures_.empty() && pictures_.size() <= scratch.size());
     const auto write = [&](std::size_t i) {
         return [&, i] {
             if (i < pictures_.size())
-                written[i] = writeNewFile(newPathOf(pictures_[i]), *pictures_[i].bytes);
+                scratch[i] = writeScratchFile(folder_, *pictures_[i].bytes);
         };
     };
-    const bool all = sideBySide({write(0), write(1), write(2)}) &&
-                     std::all_of(written.begin(), written.begin() + std::ssize(pictures_), std::identity{});
-    // One sync of the folder puts all of their names on the disk.
-    if (all && syncFolder(folder_))
+    const std::size_t last = pictures_.size() - 1;
+    const auto name = [&](std::size_t i) { return renameFile(*scratch[i], newPathOf(i)); };
+    bool named = sideBySide({write(0), write(1), write(2)}) &&
+                 std::all_of(scratch.begin(), scratch.begin() + std::ssize(pictures_),
+                             [](const auto& path) { return path.has_value(); });
+    for (std::size_t i = 0; i < last && named; ++i)
+        named = name(i);
+    // One sync of the folder puts all of the names on the disk; where the last name marks the moment at
+    // which the work is done, one more before it puts the others' there first.
+    if (named && (!rowHoldsThem || syncFolder(folder_)) && name(last) && syncFolder(folder_))
         return true;
-    discard();
+    for (const auto& path : scratch) {
+        if (path)
+            deleteIfThere(*path);
+    }
     return false;
 }
 
 void PictureSwap::finish()
 {
-    for (const NewPicture& picture : pictures_) {
-        if (!renameFile(newPathOf(picture), pathOf(picture.name)))
-            trace(concat("cannot put ", picture.name, " in its place until the next start"));
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        if (!renameFile(newPathOf(i), pathOf(pictures_[i].name)))
+            trace(concat("cannot put ", pictures_[i].name, " in its place until the next start"));
     }
 }
 
 void PictureSwap::discard()
 {
-    for (const NewPicture& picture : pictures_)
-        deleteIfThere(newPathOf(picture));
+    for (std::size_t i = 0; i < pictures_.size(); ++i)
+        deleteIfThere(newPathOf(i));
 }
 
 bool PictureSwap::setAside(const std::string& folder, const std::vector<std::string>& pictures)
@@ -160,14 +210,17 @@ void PictureSwap::bringBack(const std::string& folder, const std::vector<std::st
     }
 }
 
-void PictureSwap::settleUnfinished(const std::string& folder, const RowTagOf& rowTagOf)
+void PictureSwap::settleUnfinished(const std::string& folder, const RowTagOf& rowTagOf,
+                                   const CompletionOf& completionOf)
 {
+    std::vector<std::pair<std::string, NewName>> news;
     for (const std::string& name : filesIn(folder)) {
         if (name.ends_with(goneSuffix))
             settleGone(folder, name, rowTagOf);
-        else if (newPictureOf(name))
-            settleNew(folder, name, rowTagOf);
+        else if (auto parts = newNameOf(name))
+            news.emplace_back(name, std::move(*parts));
     }
+    settleNew(folder, news, rowTagOf, completionOf);
 }
 
 std::string PictureSwap::pathOf(std::string_view name) const
@@ -175,9 +228,11 @@ std::string PictureSwap::pathOf(std::string_view name) const
     return pathIn(folder_, name);
 }
 
-std::string PictureSwap::newPathOf(const NewPicture& picture) const
+std::string PictureSwap::newPathOf(std::size_t picture) const
 {
-    return pathOf(concat(picture.name, ".", tag_, newSuffix));
+    const bool last = picture + 1 == pictures_.size();
+    return pathOf(
+        concat(pictures_[picture].name, ".", tag_, last ? "" : concat(".", completion_), newSuffix));
 }
 
 } // namespace tindrel

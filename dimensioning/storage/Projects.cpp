@@ -243,7 +243,8 @@ std::optional<int> create(const Picture& photo)
 SaveOutcome save(const Project& project, const Picture& annotated)
 {
     // An update of a row that is gone would succeed, and store nothing.
-    if (SQLClass::getSingleDimension(project.id).empty())
+    const SqlRow stored = SQLClass::getSingleDimension(project.id);
+    if (stored.empty())
         return SaveOutcome::Failed;
 
     const RowValues row{.id = project.id,
@@ -259,8 +260,12 @@ SaveOutcome save(const Project& project, const Picture& annotated)
     PictureSwap swap(picturesFolder(), row,
                      {{PictureFile::annotated(project.id).fileName(), &encoded->picture},
                       {PictureFile::thumbnail(project.id).fileName(), &encoded->thumbnail}});
-    if (!swap.write())
+    if (!swap.write(valuesOf(stored) == row)) {
+        // What it named may be what a commit that failed before needs, until a later one has told.
+        if (SQLClass::readsAreDurable())
+            swap.discard();
         return SaveOutcome::Failed;
+    }
     if (!ended(swap, updateRow(row)))
         return SaveOutcome::Failed;
     Main::imageCache[keyOf(project.id)] = encoded->thumbnailPixels;
@@ -269,7 +274,11 @@ SaveOutcome save(const Project& project, const Picture& annotated)
 
 void settleUnfinishedWrites()
 {
-    PictureSwap::settleUnfinished(picturesFolder(), rowTagOf);
+    // The thumbnail is the last picture of each swap.
+    PictureSwap::settleUnfinished(picturesFolder(), rowTagOf, [](std::string_view pictureName) {
+        const auto id = PictureFile::idOf(pictureName);
+        return id ? PictureFile::thumbnail(*id).fileName() : std::string{};
+    });
 }
 
 bool remove(int id)

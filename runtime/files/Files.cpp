@@ -243,17 +243,15 @@ bool writeFile(std::string_view path, std::string_view bytes)
     return false;
 }
 
-bool writeNewFile(std::string_view path, std::string_view bytes)
+std::optional<std::string> writeScratchFile(std::string_view folder, std::string_view bytes)
 {
-    // Nothing is allocated once the scratch file is there, so that running out of memory cannot leave it.
-    const std::string target{path};
-    const auto [file, scratch] = openScratch(folderOf(target));
+    auto [file, scratch] = openScratch(std::string{folder});
     if (file < 0)
-        return false;
-    if (writeDurably(file, bytes) && ::rename(scratch.c_str(), target.c_str()) == 0)
-        return true;
+        return std::nullopt;
+    if (writeDurably(file, bytes))
+        return std::move(scratch);
     ::unlink(scratch.c_str());
-    return false;
+    return std::nullopt;
 }
 
 std::string fingerprintOf(std::string_view bytes)

@@ -43,10 +43,11 @@ Connection loadFile(Owner& owner, std::string locator, std::function<void(std::o
 /// mode and, where that can be done, its owners.
 [[nodiscard]] bool writeFile(std::string_view path, std::string_view bytes);
 
-/// Writes a file of the app's own under a scratch name, and gives it its own once the disk holds all of its
-/// bytes, so that the name never stands for fewer. The name reaches the disk with a sync of the folder,
-/// which may then put the names of several files there at once.
-[[nodiscard]] bool writeNewFile(std::string_view path, std::string_view bytes);
+/// Writes a file of the app's own under a new scratch name in the folder, and waits until the disk holds
+/// its bytes. Gives the path, for a rename that gives the file its name: so that the name never stands for
+/// fewer bytes, and reaches the disk with a sync of the folder, which may then take several names at once.
+/// Where it fails, it leaves nothing. The start of the app deletes what a kill left.
+[[nodiscard]] std::optional<std::string> writeScratchFile(std::string_view folder, std::string_view bytes);
 
 /// How many hexadecimal digits, lower case, a fingerprint has.
 inline constexpr std::size_t fingerprintDigits = 32;

@@ -40,12 +40,18 @@ protected:
         return all;
     }
 
-    /// The project of a picture is the part of its name before the first dot.
+    /// The project of a picture is the part of its name before the first dot or dash, and the last picture
+    /// of its swaps is "<project>-last.jpg".
     void settle(const std::map<std::string, std::optional<std::string>>& rowTags) const
     {
-        PictureSwap::settleUnfinished(folder_, [&](std::string_view picture) {
-            return rowTags.at(std::string{picture.substr(0, picture.find('.'))});
-        });
+        PictureSwap::settleUnfinished(
+            folder_, [&](std::string_view picture) { return rowTags.at(std::string{projectOf(picture)}); },
+            [](std::string_view picture) { return concat(projectOf(picture), "-last.jpg"); });
+    }
+
+    static std::string_view projectOf(std::string_view picture)
+    {
+        return picture.substr(0, picture.find_first_of(".-"));
     }
 
     std::string folder_;
@@ -163,13 +169,61 @@ TEST_F(PictureSwaps, NamesThatNoWriteMakesAreLeftAlone)
     for (const std::string& name : names)
         leave(name, "not ours");
     settle({{"a", ""}, {"", ""}});
-    PictureSwap::settleUnfinished(folder_, [&](std::string_view picture) -> std::optional<std::string> {
-        return picture == "a.jpg" ? concat(tag.substr(1), "g") : tag;
-    });
+    PictureSwap::settleUnfinished(
+        folder_,
+        [&](std::string_view picture) -> std::optional<std::string> {
+            return picture == "a.jpg" ? concat(tag.substr(1), "g") : tag;
+        },
+        [](std::string_view) { return std::string{"a-last.jpg"}; });
     std::map<std::string, Bytes> left;
     for (const std::string& name : names)
         left[name] = "not ours";
     EXPECT_EQ(files(), left);
+}
+
+/// Where the row holds the values already, the pictures of a swap go to their places only with its last:
+/// while that still has its new name, or once its place holds it; otherwise the swap never got as far as
+/// its last name, and the old pictures stay.
+TEST_F(PictureSwaps, ThePicturesOfASwapGoOnlyWithItsLast)
+{
+    const Bytes newA = "new a";
+    const Bytes newLast = "new last";
+    struct Case {
+        std::string_view name;
+        /// How far the swap got: the last picture under its new name, in its place, or never named.
+        std::string_view last;
+        std::map<std::string, Bytes> settled;
+    };
+    for (const Case& each :
+         {Case{"TheLastStillNew", "new", {{"a.jpg", "new a"}, {"a-last.jpg", "new last"}}},
+          Case{"TheLastInPlace", "in place", {{"a.jpg", "new a"}, {"a-last.jpg", "new last"}}},
+          Case{"TheLastNeverNamed", "", {{"a.jpg", "old a"}, {"a-last.jpg", "old last"}}}}) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(folder_);
+        ASSERT_TRUE(makeFolder(folder_));
+        leave("a.jpg", "old a");
+        leave("a-last.jpg", "old last");
+        {
+            PictureSwap swap(folder_, stored, {{"a.jpg", &newA}, {"a-last.jpg", &newLast}});
+            ASSERT_TRUE(swap.write(true));
+            EXPECT_EQ(files().size(), 4U);
+        }
+        const auto named = [&](std::string_view picture) {
+            for (const auto& [name, bytes] : files()) {
+                if (name.starts_with(picture) && name.ends_with(".new"))
+                    return name;
+            }
+            return std::string{};
+        };
+        if (each.last == "in place") {
+            ASSERT_TRUE(
+                renameFile(concat(folder_, "/", named("a-last.jpg.")), concat(folder_, "/a-last.jpg")));
+        } else if (each.last.empty()) {
+            ASSERT_TRUE(deleteFile(concat(folder_, "/", named("a-last.jpg."))));
+        }
+        settle({{"a", tagOf(stored)}});
+        EXPECT_EQ(files(), each.settled);
+    }
 }
 
 TEST_F(PictureSwaps, TheTagTellsRowsApart)

@@ -42,8 +42,7 @@ TEST_P(Kill, AtEachFileCallLeavesTheOldStateOrTheNew)
         // The writes run side by side, so that the call of a number differs from run to run.
         const std::string hit = callHit(readFile(fileLocator(log)).value_or(""), call);
         EXPECT_EQ(ending.signal, SIGKILL) << hit;
-        EXPECT_THAT(state, testing::AnyOf("old", "new", "old and new pictures"))
-            << operation.name << " killed at " << hit;
+        EXPECT_THAT(state, testing::AnyOf("old", "new")) << operation.name << " killed at " << hit;
     });
     std::cout << operation.name << ", killed at each of " << calls
               << " calls: " << testing::PrintToString(outcomes) << '\n';

@@ -4,7 +4,6 @@
 #include "shell/Lang/Lang.h"
 #include "shell/Utils/Texts.h"
 
-#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <set>
@@ -196,17 +195,6 @@ std::string stateOf(const Operation& operation, const StoredProject& stored)
         return "old";
     if (stored == operation.after)
         return "new";
-
-    const auto isEither = [&](const std::string& name, const Bytes& bytes) {
-        return operation.before.pictures.contains(name) && operation.after.pictures.contains(name) &&
-               (bytes == operation.before.pictures.at(name) || bytes == operation.after.pictures.at(name));
-    };
-    if (stored.elements == operation.before.elements && stored.elements == operation.after.elements &&
-        stored.databaseIntact && stored.strays.empty() &&
-        stored.pictures.size() == operation.after.pictures.size() &&
-        std::ranges::all_of(stored.pictures,
-                            [&](const auto& picture) { return isEither(picture.first, picture.second); }))
-        return "old and new pictures";
 
     std::string differences = describe("row", stored.elements == operation.before.elements,
                                        stored.elements == operation.after.elements);

@@ -35,8 +35,7 @@ struct AfterWork {
     StoredProject stored;
 };
 
-/// "old" or "new" where what is stored is just that before or after the operation, "old and new pictures"
-/// where the row is the one of both and each picture is whole, the old or the new, and otherwise what
+/// "old" or "new" where what is stored is just that before or after the operation, and otherwise what
 /// differs.
 std::string stateOf(const Operation& operation, const StoredProject& stored);
 

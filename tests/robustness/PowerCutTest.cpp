@@ -101,7 +101,7 @@ private:
     std::map<std::string, std::string> phrases_;
 };
 
-/// Records every file call of an import, two saves and a delete in one run, and builds from each prefix of
+/// Records every file call of an import, four saves and a delete in one run, and builds from each prefix of
 /// the record what a power cut there could leave on the disk. The app, started on each, must settle it to
 /// what was stored before the work under way or after it, byte for byte, with nothing that was reported done
 /// lost, no file left over, and a project that opens.
@@ -114,11 +114,17 @@ TEST_F(PowerCut, AtAnyMomentLeavesWhatWasDoneAndTheWorkUnderWayWholeOrUndone)
         return concat(draw.substr(0, mark), line, " 50", draw.substr(mark + 1),
                       "tap-name checkTool\nwait 1500\n");
     };
+    const std::string opening = "tap-name dim_1\nwait 400\n";
+    const std::string saving = "tap-name checkTool\nwait 1500\n";
+    // Two of the saves find their row holding their values already: the first after the import, which
+    // draws nothing, and one with nothing changed.
     std::vector<Work> works{
         {.name = "before"},
         {.name = "import", .commands = concat("pick ", photo, "\nwait 500\n")},
-        {.name = "first save", .commands = drawing("100 300 400 400")},
-        {.name = "second save", .commands = concat("tap-name dim_1\nwait 100\n", drawing("120 560 420 480"))},
+        {.name = "save after import", .commands = saving},
+        {.name = "first save", .commands = concat(opening, drawing("100 300 400 400"))},
+        {.name = "second save", .commands = concat(opening, drawing("120 560 420 480"))},
+        {.name = "save again", .commands = concat(opening, saving)},
         {.name = "delete",
          .commands = concat("tap-name trashcan\nwait 100\ntap-text ", phrase("Yes"), "\nwait 500\n")},
     };
@@ -140,7 +146,9 @@ TEST_F(PowerCut, AtAnyMomentLeavesWhatWasDoneAndTheWorkUnderWayWholeOrUndone)
             ASSERT_TRUE(simulator.commands(work.commands)) << work.name;
             work.doneAt = readFileCalls(readFile(fileLocator(record)).value_or("")).size();
             work.after = storedProject(live);
-            ASSERT_NE(work.after, works[i - 1].after) << work.name;
+            if (work.name != "save again") {
+                ASSERT_NE(work.after, works[i - 1].after) << work.name;
+            }
             ASSERT_TRUE(work.after.strays.empty()) << work.name;
         }
         simulator.stopCounting();
@@ -223,7 +231,15 @@ struct CutOfARun {
     bool told = false;
 };
 
-class FailedSyncThenACut : public PowerCut, public testing::WithParamInterface<std::string_view> {};
+class FailedSyncThenACut : public PowerCut, public testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override
+    {
+        PowerCut::SetUp();
+        if (GetParam().starts_with("save "))
+            addUnchangedSaves();
+    }
+};
 
 /// Each sync of an import, a save or a delete fails in turn, and the app goes on; then the power goes, at
 /// the failed call or at the end of the work, each way that a cut can choose. Once the app has started
@@ -329,7 +345,8 @@ TEST_P(FailedSyncThenACut, LeavesWhatWasSaidToBeDoneAndNothingHalfDone)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedSyncThenACut,
-                         testing::Values("import", "first save", "second save", "delete"),
+                         testing::Values("import", "first save", "second save", "delete", "save after import",
+                                         "save again"),
                          [](const auto& row) {
                              std::string name{row.param};
                              std::ranges::replace(name, ' ', '_');
