@@ -22,7 +22,9 @@ struct Project {
 
 /// The stored projects. Each is a row and three pictures: the photo, which is written once; the annotated
 /// picture, which is what gets shared; and a thumbnail of that. The pictures and the row change together:
-/// whatever ends the app, the next start finds either all of them as they were or all of them new.
+/// whatever ends the app, the next start finds either all of them as they were or all of them new. A work
+/// whose commit failed fails, unless the commit after it shows the disk to hold it; what either outcome
+/// needs then stays, and the next start may find the work done.
 namespace Projects {
 
 /// "dim_7" for project 7: its key in `Main::imageCache`, and the name of its photo.
