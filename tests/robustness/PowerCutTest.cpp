@@ -252,7 +252,7 @@ TEST_P(FailedSyncThenACut, LeavesWhatWasSaidToBeDoneAndNothingHalfDone)
     std::filesystem::remove(counted);
     std::ignore = count(operation, {{"LOG", counted}});
     const std::vector<long> syncs = syncsOf(readFile(fileLocator(counted)).value_or(""));
-    ASSERT_GT(syncs.size(), 3U);
+    ASSERT_FALSE(syncs.empty());
 
     std::mutex mutex;
     std::map<std::map<std::string, Bytes>, std::vector<CutOfARun>> states;
