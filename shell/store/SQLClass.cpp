@@ -1,6 +1,7 @@
 #include "shell/store/SQLClass.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/files/Files.h"
 #include "shell/Objects/sqliteSchema.h"
 #include "shell/Utils/Texts.h"
 #include "shell/store/SqlConnection.h"
@@ -142,6 +143,9 @@ void open()
 {
     Store& store = SQLClass::store();
     SqlConnection& connection = store.connection;
+    // The folder is made again where the start could not make it, as on a full disk.
+    if (!store.hadOne)
+        std::ignore = makeFolder(host().info().storageFolder);
     connection = {store.path, store.hadOne ? Mode::Write : Mode::Create};
     if (!connection.isOpen()) {
         store.health = Health::Unready;
