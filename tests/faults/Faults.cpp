@@ -5,9 +5,8 @@
 //   FAULTS_UNDER=FOLDER        only calls on the files below that folder count
 //   FAULTS_LOG=FILE            a line for each counted file call: its number, its name and its file, and
 //                              "failed" where the library failed it
-//   FAULTS_RECORD=FILE         a record of each counted file call that took effect, with the bytes written,
-//                              from which the test can tell what a power cut at any moment would leave (see
-//                              `record` below)
+//   FAULTS_RECORD=FILE         a record of each counted file call, with the bytes written, from which the
+//                              test can tell what a power cut at any moment would leave (see `record` below)
 //   FAULTS_COUNTS=FILE         at SIGUSR2, the number of counted file calls and of allocations
 //   FAULTS_KILL_AT=N           SIGKILL instead of the N-th counted file call
 //   FAULTS_FAIL=CALL:TEXT[:ERRNO][,...]
@@ -436,7 +435,9 @@ int count(const FileCall& call, const Target& target)
 //   close FILE - -
 //   rename - - - FROM TO, link - - - FROM TO, unlink - - - PATH
 // The paths are the last two fields, the second one empty where there is none. A call is recorded once it
-// has taken effect, so that a failed one is not.
+// has taken effect. One that the library failed is recorded as "failed-" and its kind, with the fields that
+// it would have had, bar the descriptor of an open and the length of a write, and no bytes: "failed-write
+// 7 4096 - PATH". A close that failed has closed its descriptor all the same.
 
 /// Held from a call's count to its record, where there is a record, so that the record tells the calls of
 /// several threads in the order in which they took effect: a close before the open that is given its
@@ -463,11 +464,12 @@ private:
 };
 
 /// Records the call on its target; a write with the bytes that it wrote, so many of them.
-void record(const FileCall& call, const Target& target, long written = -1)
+void record(const FileCall& call, const Target& target, bool failed, long written = -1)
 {
     if (settings.record < 0 || !armed)
         return;
     char line[2 * longestPath + 96] = {};
+    append(line, sizeof line, failed ? "failed-" : "");
     append(line, sizeof line, call.recorded);
     for (const long number : {static_cast<long>(target.file), target.number, written}) {
         append(line, sizeof line, "\t");
@@ -515,12 +517,14 @@ template <typename Next>
 int opening(const FileCall& call, Target target, Next next)
 {
     const InOrder inOrder(isUnder(target.path));
-    if (const int error = count(call, target))
+    if (const int error = count(call, target)) {
+        record(call, target, true);
         return failWith<int>(error);
+    }
     target.file = next();
     noteOpened(target.file, target.path);
     if (pathOf(target.file) != nullptr)
-        record(call, target);
+        record(call, target, false);
     return target.file;
 }
 
@@ -547,11 +551,13 @@ auto onFile(const FileCall& call, Target target, Next next) -> decltype(next())
         target.grows = target.number >= 0 && fstat(target.file, &status) == 0 &&
                        status.st_size < target.number + static_cast<long>(target.size);
     }
-    if (const int error = count(call, target))
+    if (const int error = count(call, target)) {
+        record(call, target, true);
         return failWith<decltype(next())>(error);
+    }
     const auto result = next();
     if (result >= 0)
-        record(call, target, call.does == Does::write ? static_cast<long>(result) : -1);
+        record(call, target, false, call.does == Does::write ? static_cast<long>(result) : -1);
     return result;
 }
 
@@ -562,7 +568,7 @@ int closing(const FileCall& call, const Target& target, Next next)
         return next();
     const InOrder inOrder;
     const int error = count(call, target);
-    record(call, target);
+    record(call, target, error != 0);
     counted[target.file] = false;
     // The descriptor is closed even when the close fails, as the kernel does it.
     const int closed = next();
@@ -576,11 +582,13 @@ int naming(const FileCall& call, const Target& target, Next next)
     if (!isUnder(target.path) && !isUnder(target.secondPath))
         return next();
     const InOrder inOrder;
-    if (const int error = count(call, target))
+    if (const int error = count(call, target)) {
+        record(call, target, true);
         return failWith<int>(error);
+    }
     const int result = next();
     if (result == 0)
-        record(call, target);
+        record(call, target, false);
     return result;
 }
 
