@@ -18,6 +18,8 @@
 //                              whatever call it is
 //   FAULTS_FULL_FROM=N         from the N-th counted file call on, every write that would make a file longer
 //                              fails with ENOSPC, as on a disk that has run full
+//   FAULTS_SHORT=TEXT          each write on a file whose path holds TEXT writes at most half of its bytes,
+//                              one at least, and tells so, as the kernel may: "/" makes every write short
 //   FAULTS_ALLOCATION_AT=N     the N-th allocation fails, be it malloc's or operator new's
 //   FAULTS_ALLOCATIONS_OF=N    only allocations of at least N bytes count, such as the pixels of pictures
 //   FAULTS_ALLOCATIONS_FAILING=N  so many allocations fail from the N-th on, one by default: memory that
@@ -26,7 +28,7 @@
 //                              the line that tells its number, size and kind
 // A TEXT that ends in "$" is held by the paths that end in the rest of it.
 // Counting begins at SIGUSR1, so that a test can choose the moment, or at once with FAULTS_ARMED=1; and
-// SIGUSR2 ends it, and with it every failure: the disk has room again.
+// SIGUSR2 ends it, and with it every failure and every short write: the disk has room again.
 //
 // It runs inside malloc and below the sanitizers, so it takes no memory and calls nothing that could.
 
@@ -207,6 +209,7 @@ struct Settings {
     /// 0 for the call's own.
     int failAtError = 0;
     long fullFrom = 0;
+    char shortOn[longestText] = {};
     char counts[longestPath] = {};
     long killAt = 0;
     long allocationAt = 0;
@@ -307,6 +310,8 @@ void arm(int /*signal*/)
     if (const char* const record = std::getenv("FAULTS_RECORD"))
         settings.record = realOpen(record, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     settings.fullFrom = numberFrom(std::getenv("FAULTS_FULL_FROM"));
+    if (const char* const shortOn = std::getenv("FAULTS_SHORT"))
+        std::strncpy(settings.shortOn, shortOn, sizeof settings.shortOn - 1);
     if (const char* const failAt = std::getenv("FAULTS_FAIL_AT")) {
         settings.failAt = numberFrom(failAt);
         const char* const colon = std::strchr(failAt, ':');
@@ -425,11 +430,18 @@ int count(const FileCall& call, const Target& target)
     return error;
 }
 
+/// How many of its bytes a write writes: half of them where its file's writes are short.
+std::size_t shortened(const Target& target)
+{
+    const bool isShort = armed && settings.shortOn[0] != '\0' && holds(target.path, settings.shortOn);
+    return isShort ? std::max<std::size_t>(target.size / 2, 1) : target.size;
+}
+
 // The record of what the calls did
 //
 // One line a call, its six fields apart by tabs, and after the line of a write the bytes that it wrote:
 //   open FILE FLAGS - PATH   a descriptor opened on that path; for a folder too, which is how it is synced
-//   write FILE AT LENGTH     and then LENGTH bytes
+//   write FILE AT LENGTH     and then LENGTH bytes: a short write tells those that it wrote
 //   truncate FILE LENGTH -
 //   sync FILE - -            fsync or fdatasync
 //   close FILE - -
@@ -621,8 +633,11 @@ template <std::size_t row, typename Function, typename... Arguments>
 auto wrapped(Arguments... arguments)
 {
     constexpr FileCall call = fileCalls[row];
-    const std::tuple<Arguments...> passed{arguments...};
-    const Target target = targetOf<row>(passed);
+    std::tuple<Arguments...> passed{arguments...};
+    Target target = targetOf<row>(passed);
+    // A short write hands on fewer bytes, and is counted, failed and recorded as a write of those.
+    if constexpr (call.does == Does::write)
+        std::get<call.at.size>(passed) = target.size = shortened(target);
     const auto next = [&] { return std::apply(nextOf<Function>(row), passed); };
 
     if constexpr (call.does == Does::open)

@@ -1,7 +1,6 @@
 #include "shell/Utils/Texts.h"
+#include "tests/robustness/Operations.h"
 #include "tests/robustness/PowerCut.h"
-#include "tests/support/PhoneTest.h"
-#include "tests/support/SimulatorRun.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -12,6 +11,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <mutex>
 
 namespace tindrel {
 namespace {
@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Runs the writer of files in a process of its own, with the fault library preloaded and those of its
 /// settings, armed from the start, on the folder and the files below it. Gives whether the writer said that
@@ -63,6 +64,15 @@ bool writeUnderFaults(const std::string& folder, const std::vector<std::string>&
     return sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/// Bytes that differ from one place to the next, so that one out of place shows.
+Bytes patternOf(std::size_t size)
+{
+    Bytes bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>('a' + i * 7 % 26);
+    return bytes;
+}
+
 class WriterUnderFaults : public PhoneTest {
 protected:
     std::string folder() const { return pathOf("files"); }
@@ -75,7 +85,46 @@ protected:
     }
 
     void SetUp() override { ASSERT_TRUE(makeFolder(folder())); }
+
+    /// Removes what a write before left.
+    void clear() const
+    {
+        fs::remove(place());
+        fs::remove(recordPath());
+    }
 };
+
+/// Every write on the files is short: the kernel writes only half of what it is given, as it may where a
+/// signal comes in between or the disk fills. Both of the app's writers go on until the whole file is
+/// written; and the record tells just the bytes that each write wrote, in a row, the file whole.
+TEST_F(WriterUnderFaults, ShortWritesStillMakeWholeFiles)
+{
+    for (const bool isNew : {false, true}) {
+        for (const std::size_t size : {1U, 2U, 100'000U}) {
+            SCOPED_TRACE(concat(isNew ? "writeNewFile, " : "writeFile, ", std::to_string(size), " bytes"));
+            clear();
+            std::vector<std::string> arguments{place()};
+            if (isNew)
+                arguments.insert(arguments.begin(), "--new");
+            const Bytes bytes = patternOf(size);
+            ASSERT_TRUE(writeUnderFaults(folder(), arguments, bytes,
+                                         {{"SHORT", "files/"}, {"RECORD", recordPath()}}));
+            // Not compared with EXPECT_EQ, which would print the bytes.
+            EXPECT_TRUE(readFile(fileLocator(place())) == bytes) << "the file is not what was written";
+
+            Bytes written;
+            for (const FileCall& call : record()) {
+                if (call.kind != "write")
+                    continue;
+                const auto left = static_cast<long>(size - written.size());
+                EXPECT_LE(call.second, std::max(left / 2, 1L)) << "of " << left << " bytes";
+                EXPECT_EQ(call.first, std::ssize(written));
+                written += call.bytes;
+            }
+            EXPECT_TRUE(written == bytes) << "the record's writes make no whole file";
+        }
+    }
+}
 
 struct RecordedFailure {
     std::string_view setting;
@@ -155,6 +204,29 @@ INSTANTIATE_TEST_SUITE_P(EachCall, RecordOfFailures, testing::ValuesIn(recordedF
                                  '_');
                              return name;
                          });
+
+using ShortWrites = Operations;
+
+/// Every write of an import, a save and a delete is short, on every file, SQLite's as much as our own. Each
+/// stores what it stores without them; it only takes more writes.
+TEST_F(ShortWrites, LeaveEveryOperationToStoreWhatItStoresWithout)
+{
+    const Faults everyWriteShort{{"SHORT", "/"}};
+    std::mutex mutex;
+    inParallel(std::ssize(operations()), [&](int number) {
+        const Operation& operation = operations()[static_cast<std::size_t>(number - 1)];
+        AfterWork after;
+        const auto ending = run(operation, runFolder(operation, 1), everyWriteShort, "", &after);
+        const int shortCalls = count(operation, everyWriteShort).first;
+        const int calls = count(operation).first;
+
+        const std::scoped_lock lock(mutex);
+        EXPECT_EQ(ending.signal, 0) << operation.name;
+        EXPECT_THAT(after.seen, Not(HasSubstr(operation.failure))) << operation.name;
+        EXPECT_EQ(stateOf(operation, after.stored), "new") << operation.name;
+        EXPECT_GT(shortCalls, calls) << operation.name << ": no write was short";
+    });
+}
 
 } // namespace
 } // namespace tindrel
