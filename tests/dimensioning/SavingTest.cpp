@@ -12,6 +12,7 @@
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 
@@ -331,15 +332,26 @@ class SavingOnScreen : public Saving, public testing::WithParamInterface<PixelSi
 protected:
     void SetUp() override { openList({.screen = GetParam()}); }
 
-    std::chrono::steady_clock::duration timedSave()
+    /// The processor time of a save, on all of the test's threads. Unlike the time on the clock, it does
+    /// not pass while other programs have the processor, and two saves on one machine compare as they would
+    /// on a faster one or a slower one.
+    std::chrono::nanoseconds timedSave()
     {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = processorTime();
         save();
-        return std::chrono::steady_clock::now() - start;
+        return processorTime() - start;
+    }
+
+private:
+    static std::chrono::nanoseconds processorTime()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return std::chrono::seconds{time.tv_sec} + std::chrono::nanoseconds{time.tv_nsec};
     }
 };
 
-TEST_P(SavingOnScreen, LongTextsSaveAboutAsQuicklyAsThePhotoAlone)
+TEST_P(SavingOnScreen, LongTextsTakeASaveAFewTimesTheWorkOfThePhotoAlone)
 {
     openProject(oneWideLine);
     const auto photoAlone = timedSave();
@@ -361,7 +373,10 @@ TEST_P(SavingOnScreen, LongTextsSaveAboutAsQuicklyAsThePhotoAlone)
     sql("update ImageDimensions set elements='" + callouts + "]'");
     press("pen");
     ASSERT_TRUE(inEditor());
-    EXPECT_LT(timedSave(), photoAlone + 3s);
+    // With the texts, a save takes some four times the work of the photo alone. Painting every line of them,
+    // and asking Qt for the glyphs of each whole text at once, took over two thousand times as much.
+    constexpr int mostTimesThePhotoAlone = 20;
+    EXPECT_LT(timedSave(), photoAlone * mostTimesThePhotoAlone);
     EXPECT_FALSE(inEditor());
     ASSERT_THAT(storedElements(), testing::SizeIs(40));
     EXPECT_EQ(storedElements()[39].textDesc, words);

@@ -5,32 +5,37 @@
 //   FAULTS_UNDER=FOLDER        only calls on the files below that folder count
 //   FAULTS_LOG=FILE            a line for each counted file call: its number, its name and its file, and
 //                              "failed" where the library failed it
-//   FAULTS_RECORD=FILE         a record of each counted file call that took effect, with the bytes written,
-//                              from which the test can tell what a power cut at any moment would leave (see
-//                              `record` below)
+//   FAULTS_RECORD=FILE         a record of each counted file call, with the bytes written, from which the
+//                              test can tell what a power cut at any moment would leave (see `record` below)
 //   FAULTS_COUNTS=FILE         at SIGUSR2, the number of counted file calls and of allocations
 //   FAULTS_KILL_AT=N           SIGKILL instead of the N-th counted file call
-//   FAULTS_FAIL=CALL:TEXT:ERRNO[,...]
-//                              each such call on a file whose path holds TEXT fails with that error number;
-//                              CALL is open, read, write, fsync (fdatasync too), close, rename, link or
-//                              unlink
-//   FAULTS_FAIL_AT=N:ERRNO     the N-th counted file call fails with that error number, whatever it is
+//   FAULTS_FAIL=CALL:TEXT[:ERRNO][,...]
+//                              each such call on a file whose path holds TEXT fails with that error number,
+//                              or without one with the call's own (see `fileCalls`); CALL is open, read,
+//                              write, fsync (fdatasync too), ftruncate, close, rename, link or unlink. Reads
+//                              do not count, but they fail all the same
+//   FAULTS_FAIL_AT=N[:ERRNO]   the N-th counted file call fails with that error number, or with its own,
+//                              whatever call it is
 //   FAULTS_FULL_FROM=N         from the N-th counted file call on, every write that would make a file longer
 //                              fails with ENOSPC, as on a disk that has run full
+//   FAULTS_SHORT=TEXT          each write on a file whose path holds TEXT writes at most half of its bytes,
+//                              one at least, and tells so, as the kernel may: "/" makes every write short
 //   FAULTS_ALLOCATION_AT=N     the N-th allocation fails, be it malloc's or operator new's
 //   FAULTS_ALLOCATIONS_OF=N    only allocations of at least N bytes count, such as the pixels of pictures
 //   FAULTS_ALLOCATIONS_FAILING=N  so many allocations fail from the N-th on, one by default: memory that
 //                              stays short
 //   FAULTS_TRACE=1             writes the stack to standard error where the first allocation fails, after
 //                              the line that tells its number, size and kind
+// A TEXT that ends in "$" is held by the paths that end in the rest of it.
 // Counting begins at SIGUSR1, so that a test can choose the moment, or at once with FAULTS_ARMED=1; and
-// SIGUSR2 ends it, and with it every failure: the disk has room again.
+// SIGUSR2 ends it, and with it every failure and every short write: the disk has room again.
 //
 // It runs inside malloc and below the sanitizers, so it takes no memory and calls nothing that could.
 
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,19 +48,156 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
+#include <string_view>
+#include <tuple>
 
 namespace {
+
+// The file calls
+//
+// Each call that is wrapped is a row of this table: what it does to its file, its names in the settings,
+// the log and the record, the error with which it fails where the settings give none, and where among its
+// arguments it names its file. The wrappers at the end are made from the rows; each of them only spells
+// its call's signature, which C cannot take from anywhere.
+
+/// What a call does to its file, which tells how it is counted, failed and recorded.
+enum class Does {
+    /// Gives a descriptor for a path.
+    open,
+    /// Reads through a descriptor. Reads are many and change nothing, so they do not count and are not
+    /// recorded; but they may fail.
+    read,
+    /// Writes bytes through a descriptor, at its place or at one that it is given.
+    write,
+    /// Otherwise changes what a descriptor holds: syncs it or truncates it.
+    change,
+    close,
+    /// Changes a name in a folder: renames, links or deletes.
+    name,
+};
+
+/// Where among a call's arguments, counted from 0, it names its file; -1 for what it does not name.
+struct Places {
+    int file = -1;
+    int path = -1;
+    int secondPath = -1;
+    /// The flags of an open, the place of a write, the length of a truncate.
+    int number = -1;
+    int bytes = -1;
+    int size = -1;
+};
+
+// How the calls name their files, by their arguments. "Folder" is a descriptor of the folder in which a path
+// is taken, which the library passes over: it knows the files by their paths alone.
+constexpr Places descriptor{.file = 0};
+constexpr Places descriptorBytes{.file = 0, .bytes = 1, .size = 2};
+constexpr Places descriptorBytesAt{.file = 0, .number = 3, .bytes = 1, .size = 2};
+constexpr Places descriptorLength{.file = 0, .number = 1};
+constexpr Places pathFlags{.path = 0, .number = 1};
+constexpr Places folderPathFlags{.path = 1, .number = 2};
+constexpr Places onePath{.path = 0};
+constexpr Places folderOnePath{.path = 1};
+constexpr Places twoPaths{.path = 0, .secondPath = 1};
+constexpr Places folderTwoPaths{.path = 1, .secondPath = 3};
+
+struct FileCall {
+    const char* symbol;
+    Does does;
+    /// Its name in FAULTS_FAIL.
+    const char* failedAs;
+    /// Its name in the log.
+    const char* logged;
+    /// Its kind in the record.
+    const char* recorded;
+    /// The error with which it fails where the settings give none: what a disk gives most often.
+    int error;
+    Places at;
+};
+
+// clang-format off
+constexpr FileCall fileCalls[] = {
+    // symbol       does          FAIL         log          record      error   arguments
+    {"open",        Does::open,   "open",      "open",      "open",     EACCES, pathFlags},
+    {"open64",      Does::open,   "open",      "open",      "open",     EACCES, pathFlags},
+    {"openat",      Does::open,   "open",      "open",      "open",     EACCES, folderPathFlags},
+    {"openat64",    Does::open,   "open",      "open",      "open",     EACCES, folderPathFlags},
+    {"read",        Does::read,   "read",      "read",      "",         EIO,    descriptor},
+    {"pread",       Does::read,   "read",      "read",      "",         EIO,    descriptor},
+    {"pread64",     Does::read,   "read",      "read",      "",         EIO,    descriptor},
+    {"write",       Does::write,  "write",     "write",     "write",    ENOSPC, descriptorBytes},
+    {"pwrite",      Does::write,  "write",     "write",     "write",    ENOSPC, descriptorBytesAt},
+    {"pwrite64",    Does::write,  "write",     "write",     "write",    ENOSPC, descriptorBytesAt},
+    {"fsync",       Does::change, "fsync",     "fsync",     "sync",     EIO,    descriptor},
+    {"fdatasync",   Does::change, "fsync",     "fdatasync", "sync",     EIO,    descriptor},
+    {"ftruncate",   Does::change, "ftruncate", "ftruncate", "truncate", EIO,    descriptorLength},
+    {"ftruncate64", Does::change, "ftruncate", "ftruncate", "truncate", EIO,    descriptorLength},
+    {"close",       Does::close,  "close",     "close",     "close",    EIO,    descriptor},
+    {"rename",      Does::name,   "rename",    "rename",    "rename",   EIO,    twoPaths},
+    {"renameat",    Does::name,   "rename",    "rename",    "rename",   EIO,    folderTwoPaths},
+    // A filesystem without hard links refuses them.
+    {"link",        Does::name,   "link",      "link",      "link",     EPERM,  twoPaths},
+    {"linkat",      Does::name,   "link",      "link",      "link",     EPERM,  folderTwoPaths},
+    {"unlink",      Does::name,   "unlink",    "unlink",    "unlink",   EIO,    onePath},
+    {"unlinkat",    Does::name,   "unlink",    "unlink",    "unlink",   EIO,    folderOnePath},
+};
+// clang-format on
+
+consteval std::size_t rowOf(std::string_view symbol)
+{
+    for (std::size_t row = 0; row < std::size(fileCalls); ++row) {
+        if (fileCalls[row].symbol == symbol)
+            return row;
+    }
+    throw "no such call in the table";
+}
+
+template <typename Function>
+Function next(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+/// The next library's function of each row, looked up once. The pointers are initialised as constants, so
+/// that no guard is needed, which a signal handler could not take.
+std::atomic<void*> nextFunctions[std::size(fileCalls)];
+
+template <typename Function>
+Function nextOf(std::size_t row)
+{
+    if (nextFunctions[row] == nullptr)
+        nextFunctions[row] = next<void*>(fileCalls[row].symbol);
+    return reinterpret_cast<Function>(nextFunctions[row].load());
+}
+
+/// The functions that the library itself calls, past its own wrappers.
+int realOpen(const char* path, int flags, mode_t mode)
+{
+    return nextOf<decltype(&::open)>(rowOf("open"))(path, flags, mode);
+}
+
+ssize_t realWrite(int file, const void* bytes, std::size_t size)
+{
+    return nextOf<decltype(&::write)>(rowOf("write"))(file, bytes, size);
+}
+
+int realClose(int file)
+{
+    return nextOf<decltype(&::close)>(rowOf("close"))(file);
+}
 
 // Settings
 
 constexpr std::size_t mostFailures = 8;
 constexpr int mostFiles = 4096;
 constexpr std::size_t longestPath = 512;
+constexpr std::size_t longestText = 128;
 
 struct Failure {
     char call[16] = {};
-    char text[128] = {};
+    char text[longestText] = {};
+    /// 0 for the call's own.
     int error = 0;
 };
 
@@ -64,8 +206,10 @@ struct Settings {
     int log = -1;
     int record = -1;
     long failAt = 0;
+    /// 0 for the call's own.
     int failAtError = 0;
     long fullFrom = 0;
+    char shortOn[longestText] = {};
     char counts[longestPath] = {};
     long killAt = 0;
     long allocationAt = 0;
@@ -79,30 +223,12 @@ struct Settings {
 
 Settings settings;
 std::atomic<bool> armed = false;
-/// Held while a record is written, so that the records of calls on several threads do not mix.
-std::atomic_flag recording = ATOMIC_FLAG_INIT;
-std::atomic<long> fileCalls = 0;
+std::atomic<long> callsCounted = 0;
 std::atomic<long> allocations = 0;
 
 /// The paths of the open files that count, by descriptor.
 char openPaths[mostFiles][longestPath];
 std::atomic<bool> counted[mostFiles];
-
-// The functions that are wrapped, as the next library in line has them.
-
-template <typename Function>
-Function next(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
-/// The next library's function of that name, looked up once. The pointer is initialised as a constant, so
-/// that no guard is needed, which a signal handler could not take.
-#define NEXT(name)                                                                                           \
-    static std::atomic<decltype(&::name)> next_##name = nullptr;                                             \
-    if (next_##name == nullptr)                                                                              \
-        next_##name = next<decltype(&::name)>(#name);                                                        \
-    const auto real_##name = next_##name.load()
 
 // Writing without memory
 
@@ -130,22 +256,26 @@ long numberFrom(const char* text)
     return text == nullptr ? 0 : std::strtol(text, nullptr, 10);
 }
 
+/// Copies so much of the text as the buffer holds, and ends it.
+void copyInto(char* buffer, std::size_t size, const char* text, std::size_t length)
+{
+    std::strncpy(buffer, text, std::min(length, size - 1));
+}
+
 void readFailures(const char* text)
 {
     while (text != nullptr && *text != '\0' && settings.failureCount < mostFailures) {
-        Failure& failure = settings.failures[settings.failureCount++];
+        const char* const end = ::strchrnul(text, ',');
         const char* const colon = std::strchr(text, ':');
-        const char* const second = colon == nullptr ? nullptr : std::strchr(colon + 1, ':');
-        if (second == nullptr)
+        if (colon == nullptr || colon >= end)
             return;
-        std::strncpy(failure.call, text,
-                     std::min<std::size_t>(static_cast<std::size_t>(colon - text), sizeof failure.call - 1));
-        std::strncpy(
-            failure.text, colon + 1,
-            std::min<std::size_t>(static_cast<std::size_t>(second - colon - 1), sizeof failure.text - 1));
-        failure.error = static_cast<int>(numberFrom(second + 1));
-        text = std::strchr(second, ',');
-        text = text == nullptr ? nullptr : text + 1;
+        const char* const second = std::strchr(colon + 1, ':');
+        const char* const textEnd = second == nullptr || second > end ? end : second;
+        Failure& failure = settings.failures[settings.failureCount++];
+        copyInto(failure.call, sizeof failure.call, text, static_cast<std::size_t>(colon - text));
+        copyInto(failure.text, sizeof failure.text, colon + 1, static_cast<std::size_t>(textEnd - colon - 1));
+        failure.error = textEnd == end ? 0 : static_cast<int>(numberFrom(second + 1));
+        text = *end == ',' ? end + 1 : nullptr;
     }
 }
 
@@ -155,16 +285,13 @@ void writeCounts(int /*signal*/)
     if (settings.counts[0] == '\0')
         return;
     char line[64] = {};
-    appendNumber(line, sizeof line, fileCalls);
+    appendNumber(line, sizeof line, callsCounted);
     append(line, sizeof line, " ");
     appendNumber(line, sizeof line, allocations);
     append(line, sizeof line, "\n");
-    NEXT(open);
-    NEXT(write);
-    NEXT(close);
-    const int file = real_open(settings.counts, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    [[maybe_unused]] const auto written = real_write(file, line, std::strlen(line));
-    real_close(file);
+    const int file = realOpen(settings.counts, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    [[maybe_unused]] const auto written = realWrite(file, line, std::strlen(line));
+    realClose(file);
 }
 
 void arm(int /*signal*/)
@@ -178,19 +305,17 @@ void arm(int /*signal*/)
         std::strncpy(settings.under, under, sizeof settings.under - 1);
     if (const char* const counts = std::getenv("FAULTS_COUNTS"))
         std::strncpy(settings.counts, counts, sizeof settings.counts - 1);
-    if (const char* const log = std::getenv("FAULTS_LOG")) {
-        NEXT(open);
-        settings.log = real_open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    }
-    if (const char* const record = std::getenv("FAULTS_RECORD")) {
-        NEXT(open);
-        settings.record = real_open(record, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    }
+    if (const char* const log = std::getenv("FAULTS_LOG"))
+        settings.log = realOpen(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (const char* const record = std::getenv("FAULTS_RECORD"))
+        settings.record = realOpen(record, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     settings.fullFrom = numberFrom(std::getenv("FAULTS_FULL_FROM"));
+    if (const char* const shortOn = std::getenv("FAULTS_SHORT"))
+        std::strncpy(settings.shortOn, shortOn, sizeof settings.shortOn - 1);
     if (const char* const failAt = std::getenv("FAULTS_FAIL_AT")) {
         settings.failAt = numberFrom(failAt);
         const char* const colon = std::strchr(failAt, ':');
-        settings.failAtError = colon == nullptr ? EIO : static_cast<int>(numberFrom(colon + 1));
+        settings.failAtError = colon == nullptr ? 0 : static_cast<int>(numberFrom(colon + 1));
     }
     settings.killAt = numberFrom(std::getenv("FAULTS_KILL_AT"));
     settings.allocationAt = numberFrom(std::getenv("FAULTS_ALLOCATION_AT"));
@@ -214,7 +339,7 @@ void arm(int /*signal*/)
     sigaction(SIGUSR2, &action, nullptr);
 }
 
-// File calls
+// Which calls count, and how they fail
 
 bool isUnder(const char* path)
 {
@@ -239,119 +364,147 @@ bool holds(const char* path, const char* text)
     return pathLength >= length - 1 && std::strncmp(path + pathLength - (length - 1), text, length - 1) == 0;
 }
 
-/// Whether the write under way on this thread would make its file longer, which takes room on the disk.
-thread_local bool writeGrows [[gnu::tls_model("initial-exec")]] = false;
+/// What a call names of its file, as its arguments give it.
+struct Target {
+    int file = -1;
+    /// For a call through a descriptor, the path by which it was opened, where it counts.
+    const char* path = nullptr;
+    const char* secondPath = nullptr;
+    /// The flags of an open, the place of a write, the length of a truncate; -1 where there is none.
+    long number = -1;
+    const void* bytes = nullptr;
+    std::size_t size = 0;
+    /// Whether a write makes its file longer, which takes room on the disk.
+    bool grows = false;
+};
 
-/// Tells, for the write to come, whether it makes its file longer.
-void noteGrowth(int file, long at, std::size_t size)
+/// The error of a failure, or the call's own where it gives none.
+int errorOf(const FileCall& call, int error)
 {
-    struct stat status {};
-    writeGrows = at >= 0 && fstat(file, &status) == 0 && status.st_size < at + static_cast<long>(size);
+    return error != 0 ? error : call.error;
 }
 
-/// The error with which the call is to fail, or 0.
-int failureFor(long number, const char* call, const char* path, const char* secondPath)
+/// The error with which FAULTS_FAIL fails the call, or 0.
+int namedFailure(const FileCall& call, const Target& target)
 {
-    if (number == settings.failAt)
-        return settings.failAtError;
-    if (settings.fullFrom > 0 && number >= settings.fullFrom && std::strcmp(call, "write") == 0 && writeGrows)
-        return ENOSPC;
     for (std::size_t i = 0; i < settings.failureCount; ++i) {
         const Failure& failure = settings.failures[i];
-        const bool named = std::strcmp(failure.call, call) == 0 ||
-                           (std::strcmp(failure.call, "fsync") == 0 && std::strcmp(call, "fdatasync") == 0);
-        const bool matches = holds(path, failure.text) || holds(secondPath, failure.text);
-        if (named && matches)
-            return failure.error;
+        const bool matches = holds(target.path, failure.text) || holds(target.secondPath, failure.text);
+        if (std::strcmp(failure.call, call.failedAs) == 0 && matches)
+            return errorOf(call, failure.error);
     }
     return 0;
 }
 
+/// The error with which the call of that number is to fail, or 0.
+int failureFor(long number, const FileCall& call, const Target& target)
+{
+    if (number == settings.failAt)
+        return errorOf(call, settings.failAtError);
+    if (settings.fullFrom > 0 && number >= settings.fullFrom && call.does == Does::write && target.grows)
+        return ENOSPC;
+    return namedFailure(call, target);
+}
+
 /// Counts a call on a file below the folder, and ends the program there if it is the one. Gives the error
 /// with which the call is to fail, or 0.
-int count(const char* call, const char* path, const char* secondPath = nullptr)
+int count(const FileCall& call, const Target& target)
 {
-    if (!armed || !(isUnder(path) || isUnder(secondPath)))
+    if (!armed || !(isUnder(target.path) || isUnder(target.secondPath)))
         return 0;
 
-    const long number = ++fileCalls;
-    const int error = failureFor(number, call, path, secondPath);
+    const long number = ++callsCounted;
+    const int error = failureFor(number, call, target);
     if (settings.log >= 0) {
         char line[2 * longestPath] = {};
         appendNumber(line, sizeof line, number);
         append(line, sizeof line, " ");
-        append(line, sizeof line, call);
+        append(line, sizeof line, call.logged);
         append(line, sizeof line, " ");
-        append(line, sizeof line, path);
+        append(line, sizeof line, target.path);
         append(line, sizeof line, error != 0 ? " failed\n" : "\n");
-        NEXT(write);
-        [[maybe_unused]] const auto written = real_write(settings.log, line, std::strlen(line));
+        [[maybe_unused]] const auto written = realWrite(settings.log, line, std::strlen(line));
     }
     if (number == settings.killAt)
         kill(getpid(), SIGKILL);
     return error;
 }
 
-// The record of what took effect
-//
-// One line a call, its fields apart by tabs, and after the line of a write the bytes that it wrote:
-//   open FILE FLAGS PATH     a descriptor opened on that path; for a folder too, which is how it is synced
-//   write FILE AT LENGTH     and then LENGTH bytes
-//   truncate FILE LENGTH
-//   sync FILE                fsync or fdatasync
-//   close FILE
-//   rename FROM TO, link FROM TO, unlink PATH
-// A call is recorded once it has taken effect. One that the library failed is recorded under its kind with
-// "failed-" before it, with no bytes.
+/// How many of its bytes a write writes: half of them where its file's writes are short.
+std::size_t shortened(const Target& target)
+{
+    const bool isShort = armed && settings.shortOn[0] != '\0' && holds(target.path, settings.shortOn);
+    return isShort ? std::max<std::size_t>(target.size / 2, 1) : target.size;
+}
 
-void recordLine(const char* kind, long first, long second, long third, const char* path,
-                const char* secondPath = nullptr, const void* bytes = nullptr, std::size_t length = 0)
+// The record of what the calls did
+//
+// One line a call, its six fields apart by tabs, and after the line of a write the bytes that it wrote:
+//   open FILE FLAGS - PATH   a descriptor opened on that path; for a folder too, which is how it is synced
+//   write FILE AT LENGTH     and then LENGTH bytes: a short write tells those that it wrote
+//   truncate FILE LENGTH -
+//   sync FILE - -            fsync or fdatasync
+//   close FILE - -
+//   rename - - - FROM TO, link - - - FROM TO, unlink - - - PATH
+// The paths are the last two fields, the second one empty where there is none. A call is recorded once it
+// has taken effect. One that the library failed is recorded as "failed-" and its kind, with the fields that
+// it would have had, bar the descriptor of an open and the length of a write, and no bytes: "failed-write
+// 7 4096 - PATH". A close that failed has closed its descriptor all the same.
+
+/// Held from a call's count to its record, where there is a record, so that the record tells the calls of
+/// several threads in the order in which they took effect: a close before the open that is given its
+/// descriptor again, a write before the sync that puts it on the disk.
+pthread_mutex_t recording = PTHREAD_MUTEX_INITIALIZER;
+
+class InOrder {
+public:
+    explicit InOrder(bool counts = true) : held_(counts && settings.record >= 0)
+    {
+        if (held_)
+            pthread_mutex_lock(&recording);
+    }
+    ~InOrder()
+    {
+        if (held_)
+            pthread_mutex_unlock(&recording);
+    }
+    InOrder(const InOrder&) = delete;
+    InOrder& operator=(const InOrder&) = delete;
+
+private:
+    bool held_;
+};
+
+/// Records the call on its target; a write with the bytes that it wrote, so many of them.
+void record(const FileCall& call, const Target& target, bool failed, long written = -1)
 {
     if (settings.record < 0 || !armed)
         return;
     char line[2 * longestPath + 96] = {};
-    append(line, sizeof line, kind);
-    for (const long number : {first, second, third}) {
+    append(line, sizeof line, failed ? "failed-" : "");
+    append(line, sizeof line, call.recorded);
+    for (const long number : {static_cast<long>(target.file), target.number, written}) {
         append(line, sizeof line, "\t");
         if (number < 0)
             append(line, sizeof line, "-");
         else
             appendNumber(line, sizeof line, number);
     }
-    for (const char* const name : {path, secondPath}) {
+    for (const char* const name : {target.path, target.secondPath}) {
         append(line, sizeof line, "\t");
         append(line, sizeof line, name == nullptr ? "" : name);
     }
     append(line, sizeof line, "\n");
-    NEXT(write);
-    while (recording.test_and_set(std::memory_order_acquire)) {
+    [[maybe_unused]] auto done = realWrite(settings.record, line, std::strlen(line));
+    auto length = static_cast<std::size_t>(std::max(written, 0L));
+    for (const char* at = static_cast<const char*>(target.bytes); length > 0 && done >= 0;) {
+        done = realWrite(settings.record, at, length);
+        at += done > 0 ? done : 0;
+        length -= done > 0 ? static_cast<std::size_t>(done) : length;
     }
-    [[maybe_unused]] auto written = real_write(settings.record, line, std::strlen(line));
-    for (const char* at = static_cast<const char*>(bytes); length > 0 && written >= 0;) {
-        written = real_write(settings.record, at, length);
-        at += written > 0 ? written : 0;
-        length -= written > 0 ? static_cast<std::size_t>(written) : length;
-    }
-    recording.clear(std::memory_order_release);
 }
 
-/// The record's kind of a call.
-const char* recordKindOf(const char* call)
-{
-    if (std::strcmp(call, "fsync") == 0 || std::strcmp(call, "fdatasync") == 0)
-        return "sync";
-    if (std::strcmp(call, "ftruncate") == 0)
-        return "truncate";
-    return call;
-}
-
-/// Records a call that the library failed: "failed-" and the kind that it would have had.
-void recordFailure(const char* call, long file, const char* path, const char* secondPath = nullptr)
-{
-    char kind[32] = "failed-";
-    append(kind, sizeof kind, recordKindOf(call));
-    recordLine(kind, file, -1, -1, path, secondPath);
-}
+// Making the calls
 
 template <typename Result>
 Result failWith(int error)
@@ -371,6 +524,134 @@ void noteOpened(int file, const char* path)
     counted[file] = true;
 }
 
+/// Opens the file, unless it is to fail, and remembers it when it counts.
+template <typename Next>
+int opening(const FileCall& call, Target target, Next next)
+{
+    const InOrder inOrder(isUnder(target.path));
+    if (const int error = count(call, target)) {
+        record(call, target, true);
+        return failWith<int>(error);
+    }
+    target.file = next();
+    noteOpened(target.file, target.path);
+    if (pathOf(target.file) != nullptr)
+        record(call, target, false);
+    return target.file;
+}
+
+template <typename Next>
+auto reading(const FileCall& call, const Target& target, Next next) -> decltype(next())
+{
+    if (const int error = armed && target.path != nullptr ? namedFailure(call, target) : 0)
+        return failWith<decltype(next())>(error);
+    return next();
+}
+
+/// Writes, syncs or truncates the file of the descriptor, unless it is to fail.
+template <typename Next>
+auto onFile(const FileCall& call, Target target, Next next) -> decltype(next())
+{
+    if (target.path == nullptr)
+        return next();
+    const InOrder inOrder;
+    if (call.does == Does::write) {
+        // Only this thread writes through the descriptor, so the place cannot move in between.
+        if (target.number < 0)
+            target.number = static_cast<long>(lseek(target.file, 0, SEEK_CUR));
+        struct stat status {};
+        target.grows = target.number >= 0 && fstat(target.file, &status) == 0 &&
+                       status.st_size < target.number + static_cast<long>(target.size);
+    }
+    if (const int error = count(call, target)) {
+        record(call, target, true);
+        return failWith<decltype(next())>(error);
+    }
+    const auto result = next();
+    if (result >= 0)
+        record(call, target, false, call.does == Does::write ? static_cast<long>(result) : -1);
+    return result;
+}
+
+template <typename Next>
+int closing(const FileCall& call, const Target& target, Next next)
+{
+    if (target.path == nullptr)
+        return next();
+    const InOrder inOrder;
+    const int error = count(call, target);
+    record(call, target, error != 0);
+    counted[target.file] = false;
+    // The descriptor is closed even when the close fails, as the kernel does it.
+    const int closed = next();
+    return error != 0 ? failWith<int>(error) : closed;
+}
+
+/// Renames, links or deletes, unless it is to fail.
+template <typename Next>
+int naming(const FileCall& call, const Target& target, Next next)
+{
+    if (!isUnder(target.path) && !isUnder(target.secondPath))
+        return next();
+    const InOrder inOrder;
+    if (const int error = count(call, target)) {
+        record(call, target, true);
+        return failWith<int>(error);
+    }
+    const int result = next();
+    if (result == 0)
+        record(call, target, false);
+    return result;
+}
+
+/// What the call of that row names of its file, from its arguments at the places that the row gives.
+template <std::size_t row, typename... Arguments>
+Target targetOf(const std::tuple<Arguments...>& arguments)
+{
+    constexpr Places at = fileCalls[row].at;
+    Target target;
+    if constexpr (at.file >= 0) {
+        target.file = std::get<at.file>(arguments);
+        target.path = pathOf(target.file);
+    }
+    if constexpr (at.path >= 0)
+        target.path = std::get<at.path>(arguments);
+    if constexpr (at.secondPath >= 0)
+        target.secondPath = std::get<at.secondPath>(arguments);
+    if constexpr (at.number >= 0)
+        target.number = static_cast<long>(std::get<at.number>(arguments));
+    if constexpr (at.bytes >= 0)
+        target.bytes = std::get<at.bytes>(arguments);
+    if constexpr (at.size >= 0)
+        target.size = std::get<at.size>(arguments);
+    return target;
+}
+
+/// Makes the call of that row, with its arguments, as the row says: `Function` is the type of the next
+/// library's function.
+template <std::size_t row, typename Function, typename... Arguments>
+auto wrapped(Arguments... arguments)
+{
+    constexpr FileCall call = fileCalls[row];
+    std::tuple<Arguments...> passed{arguments...};
+    Target target = targetOf<row>(passed);
+    // A short write hands on fewer bytes, and is counted, failed and recorded as a write of those.
+    if constexpr (call.does == Does::write)
+        std::get<call.at.size>(passed) = target.size = shortened(target);
+    const auto next = [&] { return std::apply(nextOf<Function>(row), passed); };
+
+    if constexpr (call.does == Does::open)
+        return opening(call, target, next);
+    else if constexpr (call.does == Does::read)
+        return reading(call, target, next);
+    else if constexpr (call.does == Does::close)
+        return closing(call, target, next);
+    else if constexpr (call.does == Does::name)
+        return naming(call, target, next);
+    else
+        return onFile(call, target, next);
+}
+
 /// Reads the mode, which only some opens pass.
 mode_t modeOf(int flags, va_list arguments)
 {
@@ -379,225 +660,51 @@ mode_t modeOf(int flags, va_list arguments)
     return passed ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
 
-/// Makes a call that counts on the file of that descriptor, unless it is to fail, and records it by
-/// `record(path, result)` where it took effect.
-template <typename Call, typename Record>
-auto onFile(const char* call, int file, Call next, Record record) -> decltype(next())
-{
-    const char* const path = pathOf(file);
-    if (path == nullptr)
-        return next();
-    if (const int error = count(call, path)) {
-        recordFailure(call, file, path);
-        return failWith<decltype(next())>(error);
-    }
-    const auto result = next();
-    if (result >= 0)
-        record(path, result);
-    return result;
-}
-
-/// Opens the file, unless it is to fail, and remembers it when it counts.
-template <typename Open>
-int opening(const char* path, int flags, Open next)
-{
-    if (const int error = count("open", path)) {
-        if (isUnder(path))
-            recordFailure("open", -1, path);
-        return failWith<int>(error);
-    }
-    const int file = next();
-    noteOpened(file, path);
-    if (pathOf(file) != nullptr)
-        recordLine("open", file, flags, -1, path);
-    return file;
-}
-
-/// Makes a call on files named by their paths, unless it is to fail.
-template <typename Call>
-int onPaths(const char* call, const char* path, const char* secondPath, Call next)
-{
-    if (const int error = count(call, path, secondPath)) {
-        recordFailure(call, -1, path, secondPath);
-        return failWith<int>(error);
-    }
-    const int result = next();
-    if (result == 0 && (isUnder(path) || isUnder(secondPath)))
-        recordLine(call, -1, -1, -1, path, secondPath);
-    return result;
-}
-
-/// Records a write of so many bytes at that place in the file.
-auto writeAt(int file, const void* bytes, long at)
-{
-    return [=](const char* path, ssize_t written) {
-        recordLine("write", file, at, written, path, nullptr, bytes, static_cast<std::size_t>(written));
-    };
-}
-
-auto recordAs(const char* kind, int file, long number = -1)
-{
-    return [=](const char* path, auto /*result*/) { recordLine(kind, file, number, -1, path); };
-}
-
 } // namespace
 
 extern "C" {
 
-// The opens that take a mode read it only where the flags say that there is one.
-#define MODE_OF_OPEN                                                                                         \
-    va_list arguments;                                                                                       \
-    va_start(arguments, flags);                                                                              \
-    const mode_t mode = modeOf(flags, arguments);                                                            \
-    va_end(arguments)
-
-int open(const char* path, int flags, ...)
-{
-    MODE_OF_OPEN;
-    NEXT(open);
-    return opening(path, flags, [&] { return real_open(path, flags, mode); });
-}
-
-int open64(const char* path, int flags, ...)
-{
-    MODE_OF_OPEN;
-    NEXT(open64);
-    return opening(path, flags, [&] { return real_open64(path, flags, mode); });
-}
-
-int openat(int folder, const char* path, int flags, ...)
-{
-    MODE_OF_OPEN;
-    NEXT(openat);
-    return opening(path, flags, [&] { return real_openat(folder, path, flags, mode); });
-}
-
-int openat64(int folder, const char* path, int flags, ...)
-{
-    MODE_OF_OPEN;
-    NEXT(openat64);
-    return opening(path, flags, [&] { return real_openat64(folder, path, flags, mode); });
-}
-
-int close(int file)
-{
-    NEXT(close);
-    const char* const path = pathOf(file);
-    const int error = path != nullptr ? count("close", path) : 0;
-    if (path != nullptr && error != 0)
-        recordFailure("close", file, path);
-    else if (path != nullptr)
-        recordLine("close", file, -1, -1, path);
-    if (file >= 0 && file < mostFiles)
-        counted[file] = false;
-    // The descriptor is closed even when the close fails, as the kernel does it.
-    const int closed = real_close(file);
-    return error != 0 ? failWith<int>(error) : closed;
-}
-
-ssize_t read(int file, void* buffer, size_t size)
-{
-    NEXT(read);
-    // Reads are many and change nothing, so they do not count; but they may fail.
-    if (const char* const path = pathOf(file); path != nullptr && armed) {
-        for (std::size_t i = 0; i < settings.failureCount; ++i) {
-            if (std::strcmp(settings.failures[i].call, "read") == 0 && holds(path, settings.failures[i].text))
-                return failWith<ssize_t>(settings.failures[i].error);
-        }
+// The opens take a mode only where their flags say that there is one.
+#define OPEN(symbol, parameters, ...)                                                                        \
+    int symbol parameters                                                                                    \
+    {                                                                                                        \
+        va_list arguments;                                                                                   \
+        va_start(arguments, flags);                                                                          \
+        const mode_t mode = modeOf(flags, arguments);                                                        \
+        va_end(arguments);                                                                                   \
+        return wrapped<rowOf(#symbol), decltype(&::symbol)>(__VA_ARGS__, mode);                              \
     }
-    return real_read(file, buffer, size);
-}
 
-ssize_t write(int file, const void* buffer, size_t size)
-{
-    NEXT(write);
-    // Only this thread writes through the descriptor, so the place cannot move in between.
-    const long at = pathOf(file) != nullptr ? static_cast<long>(lseek(file, 0, SEEK_CUR)) : -1;
-    noteGrowth(file, at, size);
-    return onFile(
-        "write", file, [&] { return real_write(file, buffer, size); }, writeAt(file, buffer, at));
-}
+/// A wrapper: the call's result, name and parameters, and the arguments that it passes on.
+#define WRAP(Result, symbol, parameters, ...)                                                                \
+    Result symbol parameters                                                                                 \
+    {                                                                                                        \
+        return wrapped<rowOf(#symbol), decltype(&::symbol)>(__VA_ARGS__);                                    \
+    }
 
-ssize_t pwrite(int file, const void* buffer, size_t size, off_t at)
-{
-    NEXT(pwrite);
-    noteGrowth(file, at, size);
-    return onFile(
-        "write", file, [&] { return real_pwrite(file, buffer, size, at); }, writeAt(file, buffer, at));
-}
-
-ssize_t pwrite64(int file, const void* buffer, size_t size, off64_t at)
-{
-    NEXT(pwrite64);
-    noteGrowth(file, at, size);
-    return onFile(
-        "write", file, [&] { return real_pwrite64(file, buffer, size, at); }, writeAt(file, buffer, at));
-}
-
-int fsync(int file)
-{
-    NEXT(fsync);
-    return onFile(
-        "fsync", file, [&] { return real_fsync(file); }, recordAs("sync", file));
-}
-
-int fdatasync(int file)
-{
-    NEXT(fdatasync);
-    return onFile(
-        "fdatasync", file, [&] { return real_fdatasync(file); }, recordAs("sync", file));
-}
-
-int ftruncate(int file, off_t length)
-{
-    NEXT(ftruncate);
-    return onFile(
-        "ftruncate", file, [&] { return real_ftruncate(file, length); }, recordAs("truncate", file, length));
-}
-
-int ftruncate64(int file, off64_t length)
-{
-    NEXT(ftruncate64);
-    return onFile(
-        "ftruncate", file, [&] { return real_ftruncate64(file, length); },
-        recordAs("truncate", file, length));
-}
-
-int rename(const char* from, const char* to)
-{
-    NEXT(rename);
-    return onPaths("rename", from, to, [&] { return real_rename(from, to); });
-}
-
-int renameat(int fromFolder, const char* from, int toFolder, const char* to)
-{
-    NEXT(renameat);
-    return onPaths("rename", from, to, [&] { return real_renameat(fromFolder, from, toFolder, to); });
-}
-
-int link(const char* from, const char* to)
-{
-    NEXT(link);
-    return onPaths("link", from, to, [&] { return real_link(from, to); });
-}
-
-int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
-{
-    NEXT(linkat);
-    return onPaths("link", from, to, [&] { return real_linkat(fromFolder, from, toFolder, to, flags); });
-}
-
-int unlink(const char* path)
-{
-    NEXT(unlink);
-    return onPaths("unlink", path, nullptr, [&] { return real_unlink(path); });
-}
-
-int unlinkat(int folder, const char* path, int flags)
-{
-    NEXT(unlinkat);
-    return onPaths("unlink", path, nullptr, [&] { return real_unlinkat(folder, path, flags); });
-}
+OPEN(open, (const char* path, int flags, ...), path, flags)
+OPEN(open64, (const char* path, int flags, ...), path, flags)
+OPEN(openat, (int folder, const char* path, int flags, ...), folder, path, flags)
+OPEN(openat64, (int folder, const char* path, int flags, ...), folder, path, flags)
+WRAP(ssize_t, read, (int file, void* bytes, size_t size), file, bytes, size)
+WRAP(ssize_t, pread, (int file, void* bytes, size_t size, off_t at), file, bytes, size, at)
+WRAP(ssize_t, pread64, (int file, void* bytes, size_t size, off64_t at), file, bytes, size, at)
+WRAP(ssize_t, write, (int file, const void* bytes, size_t size), file, bytes, size)
+WRAP(ssize_t, pwrite, (int file, const void* bytes, size_t size, off_t at), file, bytes, size, at)
+WRAP(ssize_t, pwrite64, (int file, const void* bytes, size_t size, off64_t at), file, bytes, size, at)
+WRAP(int, fsync, (int file), file)
+WRAP(int, fdatasync, (int file), file)
+WRAP(int, ftruncate, (int file, off_t length), file, length)
+WRAP(int, ftruncate64, (int file, off64_t length), file, length)
+WRAP(int, close, (int file), file)
+WRAP(int, rename, (const char* from, const char* to), from, to)
+WRAP(int, renameat, (int fromFolder, const char* from, int toFolder, const char* to), fromFolder, from,
+     toFolder, to)
+WRAP(int, link, (const char* from, const char* to), from, to)
+WRAP(int, linkat, (int fromFolder, const char* from, int toFolder, const char* to, int flags), fromFolder,
+     from, toFolder, to, flags)
+WRAP(int, unlink, (const char* path), path)
+WRAP(int, unlinkat, (int folder, const char* path, int flags), folder, path, flags)
 
 } // extern "C"
 

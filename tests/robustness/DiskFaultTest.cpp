@@ -1,4 +1,6 @@
+#include "shell/Lang/Lang.h"
 #include "shell/Utils/Texts.h"
+#include "tests/robustness/Diagnosis.h"
 #include "tests/robustness/Operations.h"
 
 #include <cerrno>
@@ -229,18 +231,53 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, DiskRunningFull,
                              return name;
                          });
 
-using ReadFaults = Operations;
+class ReadFaults : public Retrying {
+protected:
+    void SetUp() override
+    {
+        // The phrases are read while the app runs in the test, before the simulators take over.
+        AppTest::SetUp();
+        list_ = concat("wait 2101\ntap-text ", getLang("Dimensioning"), "\n");
+        withoutPhoto_ = getLang("ErrorSavingWithoutImage");
+        Retrying::SetUp();
+    }
 
-TEST_F(ReadFaults, APictureThatCannotBeReadIsNotTakenForOneThatIsMissing)
+    std::string list_;
+    std::string withoutPhoto_;
+};
+
+/// The disk cannot read the photo as the editor opens. The user is told at once, and the save that follows
+/// is refused: the marks were drawn over no photo, and what is stored stays as it was.
+TEST_F(ReadFaults, APhotoThatCannotBeReadIsNotSavedOver)
 {
     const Operation& save = operation("second save");
     const std::string folder = runFolder(save, 1);
-    AfterWork after;
-    run(save, folder, {{"FAIL", "read:dim_complete_1.jpg:5,fsync:plorvextoolbox.db-journal:5"}}, "", &after);
-    EXPECT_THAT(after.seen, HasSubstr(save.failure));
-    EXPECT_EQ(stateAtOnce(save, after.stored), "old");
+    copyData(save.start, folder);
+    SimulatorRun simulator(folder, {{"FAIL", "read:dim_1.jpg$:5"}});
+    ASSERT_TRUE(simulator.commands(list_));
+    simulator.startCounting();
+    ASSERT_TRUE(simulator.commands("tap-name dim_1\nwait 100"));
+    EXPECT_THAT(simulator.command("look").value_or(""), HasSubstr("An error occured while reading image"));
+    ASSERT_TRUE(
+        simulator.commands(concat(closeMessage(), "tap-name lineTool\nwait 400\ndrag 120 560 420 480 50\n",
+                                  "tap-name lineToolCheck\nwait 400\n", save.work)));
+    EXPECT_THAT(simulator.command("look").value_or(""), HasSubstr(withoutPhoto_));
+    EXPECT_EQ(stateAtOnce(save, storedProject(folder)), "old");
+    EXPECT_EQ(simulator.end().signal, 0);
     startAndQuit(folder);
     EXPECT_EQ(stateOf(save, storedProject(folder)), "old");
+}
+
+/// Once the editor is open, every read of the database fails, SQLite's own included. The save is told as
+/// failed and changes nothing; once the disk reads again, trying again saves.
+TEST_F(ReadFaults, ASaveThatCannotReadTheDatabaseFailsAndChangesNothing)
+{
+    const Operation& save = operation("second save");
+    const Attempt attempt = this->attempt(save, runFolder(save, 1), {{"FAIL", "read:plorvextoolbox.db$:5"}});
+    EXPECT_TRUE(attempt.told) << textsOnScreen(attempt.seen);
+    EXPECT_EQ(stateAtOnce(save, attempt.atOnce), "old");
+    EXPECT_THAT(attempt.seenAgain, Not(HasSubstr(save.failure)));
+    EXPECT_EQ(stateAtOnce(save, attempt.again), "new");
 }
 
 } // namespace
