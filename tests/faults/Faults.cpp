@@ -2,7 +2,7 @@
 // memory reach it: inside Qt and SQLite as much as in our own code, and as they do on a phone.
 //
 // It is set by the environment:
-//   FAULTS_UNDER=FOLDER        only calls on the files below that folder count
+//   FAULTS_UNDER=FOLDER        only calls on the files below that folder, and on the folder itself, count
 //   FAULTS_LOG=FILE            a line for each counted file call: its number, its name and its file, and
 //                              "failed" where the library failed it
 //   FAULTS_RECORD=FILE         a record of each counted file call, with the bytes written, from which the
@@ -12,8 +12,8 @@
 //   FAULTS_FAIL=CALL:TEXT[:ERRNO][,...]
 //                              each such call on a file whose path holds TEXT fails with that error number,
 //                              or without one with the call's own (see `fileCalls`); CALL is open, read,
-//                              write, fsync (fdatasync too), ftruncate, close, rename, link or unlink. Reads
-//                              do not count, but they fail all the same
+//                              write, fsync (fdatasync too), ftruncate, fchmod, fchown, close, rename, link,
+//                              unlink or mkdir. Reads do not count, but they fail all the same
 //   FAULTS_FAIL_AT=N[:ERRNO]   the N-th counted file call fails with that error number, or with its own,
 //                              whatever call it is
 //   FAULTS_FULL_FROM=N         from the N-th counted file call on, every write that would make a file longer
@@ -71,10 +71,10 @@ enum class Does {
     read,
     /// Writes bytes through a descriptor, at its place or at one that it is given.
     write,
-    /// Otherwise changes what a descriptor holds: syncs it or truncates it.
+    /// Otherwise changes what a descriptor holds: syncs it, truncates it or changes who may reach it.
     change,
     close,
-    /// Changes a name in a folder: renames, links or deletes.
+    /// Changes a name in a folder: renames, links, deletes or makes a folder.
     name,
 };
 
@@ -133,6 +133,8 @@ constexpr FileCall fileCalls[] = {
     {"fdatasync",   Does::change, "fsync",     "fdatasync", "sync",     EIO,    descriptor},
     {"ftruncate",   Does::change, "ftruncate", "ftruncate", "truncate", EIO,    descriptorLength},
     {"ftruncate64", Does::change, "ftruncate", "ftruncate", "truncate", EIO,    descriptorLength},
+    {"fchmod",      Does::change, "fchmod",    "fchmod",    "mode",     EPERM,  descriptor},
+    {"fchown",      Does::change, "fchown",    "fchown",    "owners",   EPERM,  descriptor},
     {"close",       Does::close,  "close",     "close",     "close",    EIO,    descriptor},
     {"rename",      Does::name,   "rename",    "rename",    "rename",   EIO,    twoPaths},
     {"renameat",    Does::name,   "rename",    "rename",    "rename",   EIO,    folderTwoPaths},
@@ -141,6 +143,8 @@ constexpr FileCall fileCalls[] = {
     {"linkat",      Does::name,   "link",      "link",      "link",     EPERM,  folderTwoPaths},
     {"unlink",      Does::name,   "unlink",    "unlink",    "unlink",   EIO,    onePath},
     {"unlinkat",    Does::name,   "unlink",    "unlink",    "unlink",   EIO,    folderOnePath},
+    {"mkdir",       Does::name,   "mkdir",     "mkdir",     "mkdir",    ENOSPC, onePath},
+    {"mkdirat",     Does::name,   "mkdir",     "mkdir",     "mkdir",    ENOSPC, folderOnePath},
 };
 // clang-format on
 
@@ -341,10 +345,16 @@ void arm(int /*signal*/)
 
 // Which calls count, and how they fail
 
+/// Whether the path is below the folder, or is the folder itself, whose sync puts the names of those below
+/// it on the disk.
 bool isUnder(const char* path)
 {
     const std::size_t length = std::strlen(settings.under);
-    return path != nullptr && length > 0 && std::strncmp(path, settings.under, length) == 0;
+    if (path == nullptr || length == 0)
+        return false;
+    const std::size_t itself = settings.under[length - 1] == '/' ? length - 1 : length;
+    return std::strncmp(path, settings.under, length) == 0 ||
+           (itself > 0 && std::strlen(path) == itself && std::strncmp(path, settings.under, itself) == 0);
 }
 
 const char* pathOf(int file)
@@ -444,8 +454,9 @@ std::size_t shortened(const Target& target)
 //   write FILE AT LENGTH     and then LENGTH bytes: a short write tells those that it wrote
 //   truncate FILE LENGTH -
 //   sync FILE - -            fsync or fdatasync
+//   mode FILE - -, owners FILE - -   fchmod, fchown
 //   close FILE - -
-//   rename - - - FROM TO, link - - - FROM TO, unlink - - - PATH
+//   rename - - - FROM TO, link - - - FROM TO, unlink - - - PATH, mkdir - - - PATH
 // The paths are the last two fields, the second one empty where there is none. A call is recorded once it
 // has taken effect. One that the library failed is recorded as "failed-" and its kind, with the fields that
 // it would have had, bar the descriptor of an open and the length of a write, and no bytes: "failed-write
@@ -705,6 +716,10 @@ WRAP(int, linkat, (int fromFolder, const char* from, int toFolder, const char* t
      from, toFolder, to, flags)
 WRAP(int, unlink, (const char* path), path)
 WRAP(int, unlinkat, (int folder, const char* path, int flags), folder, path, flags)
+WRAP(int, fchmod, (int file, mode_t mode), file, mode)
+WRAP(int, fchown, (int file, uid_t owner, gid_t group), file, owner, group)
+WRAP(int, mkdir, (const char* path, mode_t mode), path, mode)
+WRAP(int, mkdirat, (int folder, const char* path, mode_t mode), folder, path, mode)
 
 } // extern "C"
 

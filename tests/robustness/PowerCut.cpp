@@ -5,7 +5,9 @@
 #include <fcntl.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ranges>
+#include <set>
 
 namespace tindrel {
 namespace {
@@ -61,6 +63,8 @@ PowerCutDisk::PowerCutDisk(const std::string& copy, std::string root) : root_(st
         const std::string path = fs::relative(entry.path(), copy).string();
         if (entry.is_directory()) {
             folders_[path];
+            const auto [folder, name] = split(path);
+            folders_[folder].synced[name] = aFolder;
         } else if (entry.is_regular_file()) {
             const Bytes bytes = readFile(fileLocator(entry.path().string())).value_or("");
             contents_.push_back({bytes, bytes});
@@ -187,6 +191,10 @@ void PowerCutDisk::apply(const FileCall& call)
         // A close that fails has closed all the same.
         openFiles_.erase(call.file);
         openFolders_.erase(call.file);
+    } else if (call.kind == "mkdir") {
+        const auto [folder, name] = split(path);
+        folders_[folder].changes.push_back({.kind = Change::Add, .name = name, .content = aFolder});
+        folders_[path];
     } else if (call.kind == "rename" || call.kind == "link" || call.kind == "unlink") {
         const auto [folder, name] = split(path);
         const std::string newName = split(relative(call.secondPath)).second;
@@ -204,24 +212,39 @@ void PowerCutDisk::apply(const FileCall& call)
 std::map<std::string, Bytes> PowerCutDisk::afterACut(const Choice& keeps) const
 {
     std::map<std::string, Bytes> files;
+    // A folder comes before those below it.
+    std::set<std::string> there{""};
     for (const auto& [path, folder] : folders_) {
+        if (!there.contains(path))
+            continue;
+        if (!path.empty())
+            files[path + "/"];
         auto names = folder.synced;
         for (std::size_t i = 0; i < folder.changes.size(); ++i) {
             if (folder.changes[i].state == Change::OnTheDisk || keeps(path, i))
                 change(names, folder.changes[i]);
         }
-        for (const auto& [name, content] : names)
-            files[path.empty() ? name : concat(path, "/", name)] = contents_[content].synced;
+        for (const auto& [name, content] : names) {
+            const std::string full = path.empty() ? name : concat(path, "/", name);
+            if (content == aFolder)
+                there.insert(full);
+            else
+                files[full] = contents_[content].synced;
+        }
     }
     return files;
 }
 
-std::vector<std::string> PowerCutDisk::folders() const
+void makeState(const std::string& folder, const std::map<std::string, Bytes>& state)
 {
-    std::vector<std::string> names;
-    for (const auto& [name, folder] : folders_)
-        names.push_back(name);
-    return names;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [path, bytes] : state) {
+        if (path.ends_with('/'))
+            fs::create_directories(concat(folder, "/", path));
+        else
+            std::ofstream(concat(folder, "/", path), std::ios::binary) << bytes;
+    }
 }
 
 } // namespace tindrel

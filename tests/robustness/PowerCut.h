@@ -3,6 +3,7 @@
 #include "runtime/files/Files.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,9 +26,13 @@ struct FileCall {
 /// Reads the record that the library wrote with FAULTS_RECORD.
 std::vector<FileCall> readFileCalls(std::string_view record);
 
+/// Makes the folder hold what `PowerCutDisk::afterACut` gave, and nothing else.
+void makeState(const std::string& folder, const std::map<std::string, Bytes>& state);
+
 /// What a disk holds through the calls of a run, as a power cut would find it. The bytes of a file are on
 /// the disk as of its last sync, none before its first. A create, rename, link or delete of a name stays
-/// or goes until its folder is synced, each folder on its own.
+/// or goes until its folder is synced, each folder on its own; so does the making of a folder, and what a
+/// folder holds is there only where its name is.
 ///
 /// A sync that failed leaves what it was to sync where it was: the bytes that it was to write are lost,
 /// and a later sync that succeeds does not bring them, as a kernel that drops the pages it could not write
@@ -43,10 +48,9 @@ public:
     /// Whether a power cut keeps the change of that number to the names of the folder.
     using Choice = std::function<bool(const std::string& folder, std::size_t change)>;
 
-    /// The files that a power cut now could leave, by their paths below the root.
+    /// The files that a power cut now could leave, by their paths below the root, and the folders, by their
+    /// paths and a slash, with nothing.
     [[nodiscard]] std::map<std::string, Bytes> afterACut(const Choice& keeps) const;
-    /// The folders below the root, the root itself as "".
-    [[nodiscard]] std::vector<std::string> folders() const;
 
 private:
     /// A write, or a truncate where it has no bytes.
@@ -61,6 +65,8 @@ private:
         /// Since the last sync.
         std::vector<Edit> pending;
     };
+    /// The content of a name that is a folder's.
+    static constexpr std::size_t aFolder = std::numeric_limits<std::size_t>::max();
     /// Of a name: which content it gives.
     struct Change {
         enum Kind { Add, Rename, Remove } kind;

@@ -175,11 +175,7 @@ TEST_F(PowerCut, AtAnyMomentLeavesWhatWasDoneAndTheWorkUnderWayWholeOrUndone)
     std::map<std::string, std::set<std::size_t>> prefixesOf;
     inParallel(std::ssize(unique), [&](int number) {
         const std::string folder = pathOf(concat("runs/cut-", std::to_string(number)));
-        std::filesystem::remove_all(folder);
-        for (const std::string& sub : disk.folders())
-            std::filesystem::create_directories(concat(folder, "/", sub));
-        for (const auto& [path, bytes] : *unique[static_cast<std::size_t>(number - 1)])
-            std::ofstream(concat(folder, "/", path), std::ios::binary) << bytes;
+        makeState(folder, *unique[static_cast<std::size_t>(number - 1)]);
         const std::string seen = settleAndOpen(folder);
         const StoredProject stored = storedProject(folder);
 
@@ -210,6 +206,74 @@ TEST_F(PowerCut, AtAnyMomentLeavesWhatWasDoneAndTheWorkUnderWayWholeOrUndone)
         std::cout << work.name << ": " << prefixesOf[work.name].size() << " prefixes, "
                   << testing::PrintToString(outcomes[work.name]) << '\n';
     std::cout << unique.size() << " states in all, from " << calls.size() + 1 << " prefixes\n";
+}
+
+/// Records every file call from the very first start of the app to the end of its first import, and builds
+/// from each prefix what a power cut there could leave: folders, database and pictures are all new. Once the
+/// import has been said to be done, the next start must find the project whole; before, whole or not at all.
+TEST_F(PowerCut, AtTheFirstStartKeepsTheFirstImportOnceItIsSaidToBeDone)
+{
+    const std::string live = pathOf("runs/first");
+    const std::string empty = pathOf("runs/first-start");
+    const std::string record = pathOf("runs/first.record");
+    for (const std::string& folder : {live, empty}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    std::filesystem::remove(record);
+    std::size_t doneAt = 0;
+    StoredProject imported;
+    {
+        SimulatorRun simulator(live, {{"RECORD", record}, {"ARMED", "1"}});
+        ASSERT_TRUE(simulator.commands(concat("wait 2101\ntap-text ", phrase("Dimensioning"), "\ntap-text ",
+                                              phrase("AddNewDimensioningProject"),
+                                              "\nwait 500\ntap-name library\npick ", pathOf("photo.jpg"),
+                                              "\nwait 500\n")));
+        doneAt = readFileCalls(readFile(fileLocator(record)).value_or("")).size();
+        imported = storedProject(live);
+        ASSERT_EQ(imported.pictures.size(), 3U);
+        EXPECT_EQ(simulator.end().signal, 0);
+    }
+    const std::vector<FileCall> calls = readFileCalls(readFile(fileLocator(record)).value_or(""));
+    ASSERT_GE(calls.size(), doneAt);
+    ASSERT_TRUE(std::ranges::any_of(calls, [](const FileCall& call) { return call.kind == "mkdir"; }));
+
+    std::map<std::map<std::string, Bytes>, std::vector<std::pair<std::size_t, Cut>>> states;
+    PowerCutDisk disk(empty, live);
+    for (std::size_t prefix = 0; prefix <= doneAt; ++prefix) {
+        for (const Cut cut : cuts)
+            states[disk.afterACut(choiceOf(cut, prefix))].emplace_back(prefix, cut);
+        disk.apply(calls[std::min(prefix, calls.size() - 1)]);
+    }
+    std::vector<const std::map<std::string, Bytes>*> unique;
+    for (const auto& [files, where] : states)
+        unique.push_back(&files);
+    std::mutex mutex;
+    std::map<std::string, int> outcomes;
+    inParallel(std::ssize(unique), [&](int number) {
+        const auto& files = *unique[static_cast<std::size_t>(number - 1)];
+        const std::string folder = pathOf(concat("runs/first-cut-", std::to_string(number)));
+        makeState(folder, files);
+        const std::string seen = settleAndOpen(folder);
+        const StoredProject stored = storedProject(folder);
+        const bool nothing = !stored.elements && stored.pictures.empty() && stored.strays.empty();
+        const std::string state = stored == imported ? "the project" : nothing ? "nothing" : "mixed";
+
+        const std::scoped_lock lock(mutex);
+        for (const auto& [prefix, cut] : states.at(files)) {
+            ++outcomes[concat(prefix >= doneAt ? "said done: " : "", state)];
+            const std::string what =
+                concat("cut after call ", std::to_string(prefix), " (",
+                       prefix > 0 ? concat(calls[prefix - 1].kind, " ", calls[prefix - 1].path) : "none",
+                       "), keeping ", cutNames[static_cast<int>(cut)]);
+            EXPECT_THAT(state, prefix >= doneAt ? testing::Matcher<std::string>("the project")
+                                                : AnyOf("nothing", "the project"))
+                << what << ": " << testing::PrintToString(stored.strays);
+            EXPECT_EQ(seen.find(phrase("ErrorReadingProjects")), std::string::npos) << what;
+        }
+    });
+    std::cout << "the first start and import: " << doneAt + 1 << " prefixes, " << unique.size()
+              << " states: " << testing::PrintToString(outcomes) << '\n';
 }
 
 /// The numbers of the syncs among the counted calls of the operation.
@@ -256,7 +320,6 @@ TEST_P(FailedSyncThenACut, LeavesWhatWasSaidToBeDoneAndNothingHalfDone)
 
     std::mutex mutex;
     std::map<std::map<std::string, Bytes>, std::vector<CutOfARun>> states;
-    std::vector<std::string> folders;
     std::map<std::string, int> said;
     inParallel(std::ssize(syncs), [&](int run) {
         const long sync = syncs[static_cast<std::size_t>(run - 1)];
@@ -299,7 +362,6 @@ TEST_P(FailedSyncThenACut, LeavesWhatWasSaidToBeDoneAndNothingHalfDone)
         }
         const std::scoped_lock lock(mutex);
         ++said[told ? "told it failed" : "said nothing"];
-        folders = disk.folders();
         for (std::size_t i = 0; i < cutStates.size(); ++i) {
             const auto& [prefix, files] = cutStates[i];
             states[files].push_back(
@@ -317,11 +379,7 @@ TEST_P(FailedSyncThenACut, LeavesWhatWasSaidToBeDoneAndNothingHalfDone)
     inParallel(std::ssize(unique), [&](int number) {
         const auto& files = *unique[static_cast<std::size_t>(number - 1)];
         const std::string folder = pathOf(concat("runs/failed-sync-", std::to_string(number)));
-        std::filesystem::remove_all(folder);
-        for (const std::string& sub : folders)
-            std::filesystem::create_directories(concat(folder, "/", sub));
-        for (const auto& [path, bytes] : files)
-            std::ofstream(concat(folder, "/", path), std::ios::binary) << bytes;
+        makeState(folder, files);
         const std::string seen = settleAndOpen(folder);
         const StoredProject stored = storedProject(folder);
         const std::string state = stateOf(operation, stored);
