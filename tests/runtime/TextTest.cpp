@@ -2,6 +2,8 @@
 #include "runtime/input/Keyboard.h"
 #include "tests/support/PhoneTest.h"
 
+#include <chrono>
+
 namespace tindrel {
 namespace {
 
@@ -137,6 +139,74 @@ TEST_F(Text, OfALongTextTheLinesThatShowLookAsTheyWouldOnTheirOwn)
         EXPECT_TRUE(matches(first - around));
         EXPECT_FALSE(matches(first - around + 1)) << "one line apart";
     }
+}
+
+/// Where each line of a field's text begins.
+std::vector<std::size_t> lineStarts(TextField& field)
+{
+    std::vector<std::size_t> starts{0};
+    double top = field.caretBox().y;
+    const std::size_t length = field.text().size();
+    for (std::size_t offset = 1; offset < length; ++offset) {
+        field.setSelection({offset, offset});
+        if (field.caretBox().y > top)
+            starts.push_back(offset);
+        top = field.caretBox().y;
+    }
+    return starts;
+}
+
+/// Whether each line begins a word, but for those that go on with a word too long for a line, which fills
+/// the line before with as many letters as fit.
+testing::AssertionResult breaksAtWords(const std::vector<std::size_t>& starts, const std::string& text,
+                                       std::size_t fit)
+{
+    for (std::size_t line = 1; line < starts.size(); ++line) {
+        const std::size_t start = starts[line];
+        const std::string_view before = std::string_view{text}.substr(0, start).substr(starts[line - 1]);
+        if (text[start - 1] != ' ' && text[start - 1] != '\n' &&
+            (before.find_first_of(" \n") != std::string_view::npos || before.size() != fit))
+            return testing::AssertionFailure() << "line " << line << " begins at " << start;
+    }
+    return testing::AssertionSuccess() << starts.size() << " lines";
+}
+
+TEST_F(Text, ALongWordBreaksAnywhereAndTheRestAtWords)
+{
+    const std::string words = "a few words of some length, ";
+    const std::string longWord(1000, 'x');
+    const std::string thin(400, 'i');
+    const std::pair<std::string, double> cases[]{
+        {longWord, 200},
+        {words + longWord + ' ' + words + words, 300},
+        {words + longWord + '\n' + longWord + '\n' + words, 500},
+        // A long word that a line can hold, at its start and at its end.
+        {thin + ' ' + words + words + words + words + words + words + words + words + words, 4000},
+        {words + words + thin + ' ' + words, 4000},
+    };
+    for (const auto& [text, width] : cases) {
+        const auto starts = [&](const std::string& words) {
+            return lineStarts(addField({.width = width, .wrap = true, .autoSize = true}, escapeHtml(words)));
+        };
+        // Qt breaks a word of as many letters itself. Where they fit one line, no word may be broken.
+        const std::vector<std::size_t> probe = starts(std::string(250, 'x'));
+        EXPECT_TRUE(breaksAtWords(starts(text), text, probe.size() > 1 ? probe[1] : 0)) << text.size();
+    }
+}
+
+TEST_F(Text, ALongTextWithoutSpacesBreaksIntoLinesAsFastAsOneWithThem)
+{
+    constexpr std::size_t length = 100'000;
+    const auto secondsToBreak = [&](char gap) {
+        std::string text;
+        while (text.size() < length)
+            text += text.size() % 8 == 7 ? gap : 'x';
+        const auto start = std::chrono::steady_clock::now();
+        std::ignore = addField({.width = 150, .wrap = true, .autoSize = true}, text).textHeight();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double spaced = secondsToBreak(' ');
+    EXPECT_LT(secondsToBreak('x'), 3 * spaced + 0.1) << "with spaces: " << spaced << " s";
 }
 
 TEST_F(Text, AFieldTakesWholeCharactersAsFarAsItsMostBytes)
