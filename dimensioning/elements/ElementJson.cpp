@@ -77,12 +77,6 @@ double numberIn(const StoredJson& value, int least = -farthest, int most = farth
     return ofKind(value, &StoredJson::is_string);
 }
 
-/// A text longer than an element can hold is damage.
-[[nodiscard]] bool readElementText(const StoredJson& value, std::string& text)
-{
-    return readText(value, text) && text.size() <= DimensionElement::mostTextBytes;
-}
-
 /// The app has only ever written `true` or `false` here, so a 1 is no flag of its.
 [[nodiscard]] bool readFlag(const StoredJson& value, bool& flag)
 {
@@ -115,8 +109,8 @@ std::optional<DimensionElement> readElement(const StoredJson& object)
 {
     DimensionElement element;
     bool sound = readText(memberOf(object, "tip"), element.tip) &&
-                 readElementText(memberOf(object, "textDesc"), element.textDesc) &&
-                 readElementText(memberOf(object, "textComm"), element.textComm) &&
+                 readText(memberOf(object, "textDesc"), element.textDesc) &&
+                 readText(memberOf(object, "textComm"), element.textComm) &&
                  readFlag(memberOf(object, "textBack"), element.textBack) &&
                  readPointers(memberOf(object, "attachments"), element.attachments);
     for (const auto& [key, member, least, most] : numberFields)

@@ -142,34 +142,44 @@ TEST(ElementJson, AnArrayWithoutOneElementIsDamaged)
     EXPECT_THAT(elementsFromJson(scalars + ",{}]"), testing::Optional(testing::SizeIs(1)));
 }
 
-TEST(ElementJson, ATextTooLargeToShowIsDamaged)
+TEST(ElementJson, MoreMarksThanAProjectHoldsAreDamaged)
 {
     std::string most = "[{}";
     for (std::size_t count = 1; count < mostElements; ++count)
         most += ",{}";
     EXPECT_THAT(elementsFromJson(most + ",1,[]]"), testing::Optional(testing::SizeIs(mostElements)));
     EXPECT_EQ(elementsFromJson(most + ",{}]"), std::nullopt);
+}
 
-    // Bytes, not letters.
-    constexpr std::size_t longest = DimensionElement::mostTextBytes;
+TEST(ElementJson, ATextOfAnyLengthWithinTheBoundsIsReadWhole)
+{
+    // Longer than its field takes, in letters of one byte, of two, and of four.
+    constexpr std::size_t longer = DimensionElement::mostTextBytes + 2000;
     std::string greek;
-    while (greek.size() < longest)
+    std::string emoji;
+    while (greek.size() < longer)
         greek += "λ";
-    for (const std::string key : {"textDesc", "textComm"}) {
-        for (const auto& [text, fits] : {std::pair{std::string(longest, 'x'), true},
-                                         {std::string(longest + 1, 'x'), false},
-                                         {greek, true},
-                                         {greek + "λ", false}}) {
-            const auto elements = elementsFromJson(concat(R"([{"x1":1},{")", key, R"(":")", text, R"("}])"));
-            EXPECT_EQ(elements.has_value(), fits) << key << " of " << text.size();
+    while (emoji.size() < longer)
+        emoji += "🙂";
+    for (const std::string& text : {std::string(longer, 'x'), greek, emoji}) {
+        for (const auto member : {&DimensionElement::textDesc, &DimensionElement::textComm}) {
+            DimensionElements elements{{.x1 = 1}, {.tip = "text"}};
+            elements[1].*member = text;
+            EXPECT_EQ(elementsFromJson(elementsToJson(elements)), elements) << text.size();
         }
     }
+
+    // One text as long as all the marks of a project may be.
+    DimensionElement one{.tip = "text"};
+    one.textDesc.assign(mostElementBytes - elementsToJson({one}).size(), 'x');
+    ASSERT_EQ(elementsToJson({one}).size(), mostElementBytes);
+    EXPECT_THAT(elementsFromJson(elementsToJson({one})), testing::Optional(testing::ElementsAre(one)));
 }
 
 TEST(ElementJson, MarksTooLongToBeSavedAgainAreDamaged)
 {
-    // As many elements with texts as long as they may be as the bound holds, as the app writes them; the
-    // comments of the last fill it to the byte.
+    // As many elements with long texts as the bound holds, as the app writes them; the comments of the last
+    // fill it to the byte.
     const DimensionElement full{.textDesc = std::string(DimensionElement::mostTextBytes, 'x')};
     DimensionElements longest((mostElementBytes - 1) / (elementsToJson({full}).size() - 1), full);
     std::size_t rest = mostElementBytes - elementsToJson(longest).size();
