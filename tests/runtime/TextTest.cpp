@@ -231,6 +231,36 @@ TEST_F(Text, AFieldTakesWholeCharactersAsFarAsItsMostBytes)
     EXPECT_EQ(field.text(), "a longer text");
 }
 
+TEST_F(Text, AFieldCutsWhatIsTypedWhereACharacterAsItIsReadEnds)
+{
+    const struct {
+        const char* what;
+        std::string typed;
+        std::size_t room;
+        std::string kept;
+    } cases[]{
+        {"a flag, of two regional letters", "🇩🇪🇪🇸", 12, "🇩🇪"},
+        {"emoji joined into one", "a👨‍👩‍👧", 11, "a"},
+        {"a skin tone", "👍🏽👍🏽", 12, "👍🏽"},
+        {"a combining accent", "e\u0301e\u0301", 4, "e\u0301"},
+    };
+    for (const auto& [what, typed, room, kept] : cases) {
+        auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit});
+        field.setMostBytes(room);
+        phone().tap(field.boundsOnStage().center());
+        ASSERT_TRUE(phone().type(typed));
+        EXPECT_EQ(field.text(), kept) << what;
+        field.removeFromParent();
+    }
+
+    // What comes before tells how a character joins on: here the second half of a flag, after the first.
+    auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "🇩");
+    field.setMostBytes(8);
+    phone().tap({190, 25});
+    ASSERT_TRUE(phone().type("🇪🇸"));
+    EXPECT_EQ(field.text(), "🇩🇪");
+}
+
 TEST_F(Text, AnInputFieldIsEdited)
 {
     auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "grün");
