@@ -156,7 +156,7 @@ void TextLayout::breakLines(std::span<const PlacedRun> runs, double room, bool w
         if (wrap)
             fill(line, std::max(room - indent, 1.0), breaks);
         else
-            line.setLineWidth(widestLine);
+            fillOnlyLine(line);
         const double spare = std::max(room - indent - line.naturalTextWidth(), 0.0);
         line.setPosition({indent + spare * shareLeftOf(format_.align), y + ascent_ - line.ascent()});
 
@@ -165,6 +165,8 @@ void TextLayout::breakLines(std::span<const PlacedRun> runs, double room, bool w
                 {{indent / 2.5, y + ascent_ - bulletRise * format_.size}, colorOf(*runs[0].run)});
         width_ = std::max(width_, std::ceil(indent + line.naturalTextWidth()));
         height_ = y + lineHeight_;
+        if (!wrap)
+            break;
     }
     layout_.endLayout();
 }
@@ -183,6 +185,16 @@ void TextLayout::fill(QTextLine& line, double width, std::span<const qsizetype> 
             return;
     }
     line.setLineWidth(width);
+}
+
+/// The line of a text that does not wrap. Qt's numbers hold no wider one: a text that might be wider is
+/// broken where the line is full, and what lies beyond that is not laid out, and not shown.
+void TextLayout::fillOnlyLine(QTextLine& line)
+{
+    // No glyph is twice as wide as its font is high.
+    if (2.0 * layout_.font().pixelSize() * static_cast<double>(layout_.text().size()) > widestLine)
+        setWrapMode(QTextOption::WrapAnywhere);
+    line.setLineWidth(widestLine);
 }
 
 /// Qt reads it for each line that it lays out.

@@ -209,6 +209,27 @@ TEST_F(Text, ALongTextWithoutSpacesBreaksIntoLinesAsFastAsOneWithThem)
     EXPECT_LT(secondsToBreak('x'), 3 * spaced + 0.1) << "with spaces: " << spaced << " s";
 }
 
+TEST_F(Text, ALineTooWideToBeLaidOutIsCutShortAndShowsWhatItHolds)
+{
+    // Some 100 million pixels wide; beyond 8 million, Qt's numbers overflow.
+    const auto line = [&](std::size_t letters) -> TextField& {
+        auto& field = addField({.autoSize = true}, std::string(letters, 'x'));
+        field.setTextSize(100);
+        return field;
+    };
+    const TextField& tooWide = line(2'000'000);
+    EXPECT_GT(tooWide.textWidth(), 7e6);
+    EXPECT_LE(tooWide.textWidth(), 8e6);
+    EXPECT_EQ(inkOf(tooWide), inkOf(line(100)));
+    // Its last letters show where it ends.
+    const Picture end =
+        snapshot(tooWide, {.size = {300, 120}, .matrix = Matrix{}.translated({300 - tooWide.width(), 0})});
+    int inked = 0;
+    for (int x = 0; x < 300; ++x)
+        inked += end.pixel(x, 60) == 0xFF000000 ? 1 : 0;
+    EXPECT_GT(inked, 30);
+}
+
 TEST_F(Text, AFieldTakesWholeCharactersAsFarAsItsMostBytes)
 {
     auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "ab");
