@@ -59,6 +59,8 @@ public:
     App();
 
     sim::SimulatedPhone& phone() { return phone_; }
+    /// Holds the phone's private storage and the user's documents.
+    [[nodiscard]] std::string dataFolder() const { return data_.path(); }
 
     /// These end the program when what they look for is not there.
     Rect boxOf(std::string_view phraseOrName);
@@ -84,6 +86,7 @@ void measureFrames();
 void measureOpening();
 void measureLongLists();
 void measurePhotos();
+void measureLargestProject();
 void measureLaunch();
 void measureMemory();
 

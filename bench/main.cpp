@@ -8,8 +8,9 @@ int main(int argc, char** argv)
 {
     using namespace tindrel::bench;
     constexpr std::pair<std::string_view, void (*)()> groups[]{
-        {"frames", measureFrames}, {"opening", measureOpening}, {"lists", measureLongLists},
-        {"photos", measurePhotos}, {"launch", measureLaunch},   {"memory", measureMemory},
+        {"frames", measureFrames}, {"opening", measureOpening},         {"lists", measureLongLists},
+        {"photos", measurePhotos}, {"projects", measureLargestProject}, {"launch", measureLaunch},
+        {"memory", measureMemory},
     };
 
     const tindrel::sim::Toolkit toolkit;

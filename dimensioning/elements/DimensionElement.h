@@ -16,8 +16,8 @@ struct DimensionElement {
     /// As `x2` or `x3`: that point has not been placed.
     static constexpr int unset = -1;
     static constexpr int mostPointers = 5;
-    /// Of each of its texts, far beyond what a photo can show. A text without spaces takes a time that grows
-    /// with the square of its length to be broken into lines, which this keeps below a second.
+    /// What the field of each of its texts takes, far beyond what a photo can show. A stored text may be
+    /// longer, and is kept whole.
     static constexpr std::size_t mostTextBytes = 10'000;
 
     /// The type: "line", "angle" or "text". An element of any other is kept, but not shown.

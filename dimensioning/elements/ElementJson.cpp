@@ -12,7 +12,7 @@ namespace tindrel {
 namespace {
 
 /// Reads into `long double`: one number too large for a `double` must not cost a project all its elements
-/// (see also `withOverflowsAsNull`).
+/// (see also `withOverflowsWithinReach`).
 using StoredJson =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, long double>;
 using Json = nlohmann::ordered_json;
@@ -77,12 +77,6 @@ double numberIn(const StoredJson& value, int least = -farthest, int most = farth
     return ofKind(value, &StoredJson::is_string);
 }
 
-/// A text longer than an element can hold is damage.
-[[nodiscard]] bool readElementText(const StoredJson& value, std::string& text)
-{
-    return readText(value, text) && text.size() <= DimensionElement::mostTextBytes;
-}
-
 /// The app has only ever written `true` or `false` here, so a 1 is no flag of its.
 [[nodiscard]] bool readFlag(const StoredJson& value, bool& flag)
 {
@@ -115,8 +109,8 @@ std::optional<DimensionElement> readElement(const StoredJson& object)
 {
     DimensionElement element;
     bool sound = readText(memberOf(object, "tip"), element.tip) &&
-                 readElementText(memberOf(object, "textDesc"), element.textDesc) &&
-                 readElementText(memberOf(object, "textComm"), element.textComm) &&
+                 readText(memberOf(object, "textDesc"), element.textDesc) &&
+                 readText(memberOf(object, "textComm"), element.textComm) &&
                  readFlag(memberOf(object, "textBack"), element.textBack) &&
                  readPointers(memberOf(object, "attachments"), element.attachments);
     for (const auto& [key, member, least, most] : numberFields)
@@ -196,10 +190,15 @@ std::size_t endOfString(std::string_view text, std::size_t quote)
     return std::min(at + 1, text.size());
 }
 
+/// What a number too large for a `long double` is read as: one of the same sign that even a `double` holds,
+/// and that lies beyond every field's range.
+constexpr std::string_view beyondEveryRange = "1e300";
+
 /// The parser refuses a whole text for one number too large even for a `long double`, as 1e99999. Such a
-/// number is read as null: what the writer makes of a number that is not finite. Nothing when the text
-/// holds none.
-std::optional<std::string> withOverflowsAsNull(std::string_view text)
+/// number is read as one that it can read and that is as far beyond every range, so that it is brought
+/// within bounds as 1e309 is, and is of the wrong kind in a key that holds no number, as any number is.
+/// Nothing when the text holds none.
+std::optional<std::string> withOverflowsWithinReach(std::string_view text)
 {
     std::optional<std::string> mended;
     std::size_t copied = 0;
@@ -216,7 +215,8 @@ std::optional<std::string> withOverflowsAsNull(std::string_view text)
         if (overflows(text.substr(at, end - at))) {
             if (!mended)
                 mended.emplace();
-            mended->append(text.substr(copied, at - copied)).append("null");
+            mended->append(text.substr(copied, at - copied));
+            mended->append(text[at] == '-' ? "-" : "").append(beyondEveryRange);
             copied = end;
         }
         at = end;
@@ -258,7 +258,7 @@ std::optional<DimensionElements> elementsFromJson(std::string_view text)
     // Before the parse, which would cost many times the size of the text.
     if (text.size() > mostElementBytes)
         return std::nullopt;
-    const std::optional<std::string> mended = withOverflowsAsNull(text);
+    const std::optional<std::string> mended = withOverflowsWithinReach(text);
     const StoredJson array = StoredJson::parse(mended ? std::string_view{*mended} : text, nullptr, false);
     if (!array.is_array())
         return std::nullopt;

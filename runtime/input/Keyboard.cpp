@@ -2,7 +2,10 @@
 
 #include "runtime/devices/Devices.h"
 #include "runtime/input/Touches.h"
+#include "runtime/qt/Conversions.h"
 #include "runtime/qt/TextLayout.h"
+
+#include <QTextBoundaryFinder>
 
 #include <utility>
 
@@ -51,6 +54,34 @@ std::size_t offsetBy(std::string_view text, std::size_t offset, long units)
         while (offset < text.size() && !beginsACharacter(text[offset]));
     }
     return offset;
+}
+
+/// The UTF-16 units of whole characters of UTF-8.
+qsizetype unitsIn(std::string_view text)
+{
+    qsizetype units = 0;
+    for (const char byte : text)
+        units += beginsACharacter(byte) ? unitsOf(byte) : 0;
+    return units;
+}
+
+/// The bytes of the longest start of `added`, within `room`, that ends where a character as a reader sees it
+/// ends: a flag, emoji joined into one, a letter with its accents. What comes `before` tells how the first
+/// of them joins on. `room` is less than the size of `added`.
+std::size_t wholeCharactersWithin(std::string_view before, std::string_view added, std::size_t room)
+{
+    while (room > 0 && !beginsACharacter(added[room]))
+        --room;
+    if (room == 0)
+        return 0;
+    // Whether a place ends one hangs on those before it and on the character after it alone.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
+                               toQt(before) + toQt(added.substr(0, offsetBy(added, room, 1))));
+    const qsizetype start = unitsIn(before);
+    finder.setPosition(start + unitsIn(added.substr(0, room)));
+    if (!finder.isAtBoundary())
+        finder.toPreviousBoundary();
+    return finder.position() > start ? offsetBy(added, 0, finder.position() - start) : 0;
 }
 
 } // namespace
@@ -221,14 +252,13 @@ void Keyboard::erase(EditKey direction)
 std::size_t Keyboard::replace(TextField::Selection range, std::string_view text)
 {
     std::string inserted = fitForField(text, focused_->wraps());
-    const std::size_t kept = focused_->text().size() - (range.end() - range.begin());
-    std::size_t room = focused_->mostBytes() - std::min(kept, focused_->mostBytes());
-    if (inserted.size() > room) {
-        while (room > 0 && !beginsACharacter(inserted[room]))
-            --room;
-        inserted.resize(room);
-    }
-    focused_->setText(focused_->text().replace(range.begin(), range.end() - range.begin(), inserted));
+    std::string edited = focused_->text();
+    const std::size_t kept = edited.size() - (range.end() - range.begin());
+    const std::size_t room = focused_->mostBytes() - std::min(kept, focused_->mostBytes());
+    if (inserted.size() > room)
+        inserted.resize(
+            wholeCharactersWithin(std::string_view{edited}.substr(0, range.begin()), inserted, room));
+    focused_->setText(edited.replace(range.begin(), range.end() - range.begin(), inserted));
     const std::size_t caret = range.begin() + inserted.size();
     select({caret, caret});
     return inserted.size();

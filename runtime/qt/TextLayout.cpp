@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QResource>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,9 @@ namespace {
 /// Larger sizes and widths overflow the fixed-point numbers of Qt's text engine.
 constexpr int largestFontSize = 8000;
 constexpr double widestLine = 8e6;
+/// A word at the start of a line that is longer than this, in UTF-16 units, is first broken anywhere (see
+/// `TextLayout::fill`).
+constexpr qsizetype longWord = 256;
 
 // As shares of the font size.
 constexpr double listIndent = 1.2;
@@ -79,6 +83,16 @@ double shareLeftOf(Align align)
     return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
 }
 
+/// The places before which a line may begin, in order, the end of the text last.
+std::vector<qsizetype> lineBreaksOf(const QString& text)
+{
+    std::vector<qsizetype> places;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype place = finder.toNextBoundary(); place >= 0; place = finder.toNextBoundary())
+        places.push_back(place);
+    return places;
+}
+
 } // namespace
 
 TextLayout::TextLayout(std::span<const TextRun> runs, const TextFormat& format, double room, bool wrap)
@@ -127,6 +141,7 @@ std::vector<TextLayout::PlacedRun> TextLayout::setText(std::span<const TextRun> 
 void TextLayout::breakLines(std::span<const PlacedRun> runs, double room, bool wrap)
 {
     const double advance = std::max(lineHeight_ + format_.leading, 1.0);
+    const std::vector<qsizetype> breaks = wrap ? lineBreaksOf(layout_.text()) : std::vector<qsizetype>{};
 
     layout_.beginLayout();
     for (double y = 0;; y += advance) {
@@ -138,7 +153,10 @@ void TextLayout::breakLines(std::span<const PlacedRun> runs, double room, bool w
 
         const bool inList = !runs.empty() && runs[0].run->inList;
         const double indent = inList ? listIndent * format_.size : 0;
-        line.setLineWidth(wrap ? std::max(room - indent, 1.0) : widestLine);
+        if (wrap)
+            fill(line, std::max(room - indent, 1.0), breaks);
+        else
+            fillOnlyLine(line);
         const double spare = std::max(room - indent - line.naturalTextWidth(), 0.0);
         line.setPosition({indent + spare * shareLeftOf(format_.align), y + ascent_ - line.ascent()});
 
@@ -147,8 +165,44 @@ void TextLayout::breakLines(std::span<const PlacedRun> runs, double room, bool w
                 {{indent / 2.5, y + ascent_ - bulletRise * format_.size}, colorOf(*runs[0].run)});
         width_ = std::max(width_, std::ceil(indent + line.naturalTextWidth()));
         height_ = y + lineHeight_;
+        if (!wrap)
+            break;
     }
     layout_.endLayout();
+}
+
+/// Qt seeks the end of the word at which a line is full before it breaks one too long for a line anywhere:
+/// for each line of a long text without spaces, the rest of that text. So a line that begins with a long
+/// word is broken anywhere, and broken at words only where that took in the word whole, as Qt would.
+void TextLayout::fill(QTextLine& line, double width, std::span<const qsizetype> breaks)
+{
+    const auto wordEnd = std::ranges::upper_bound(breaks, line.textStart());
+    if (wordEnd != breaks.end() && *wordEnd - line.textStart() > longWord) {
+        setWrapMode(QTextOption::WrapAnywhere);
+        line.setLineWidth(width);
+        setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        if (line.textStart() + line.textLength() < *wordEnd)
+            return;
+    }
+    line.setLineWidth(width);
+}
+
+/// The line of a text that does not wrap. Qt's numbers hold no wider one: a text that might be wider is
+/// broken where the line is full, and what lies beyond that is not laid out, and not shown.
+void TextLayout::fillOnlyLine(QTextLine& line)
+{
+    // No glyph is twice as wide as its font is high.
+    if (2.0 * layout_.font().pixelSize() * static_cast<double>(layout_.text().size()) > widestLine)
+        setWrapMode(QTextOption::WrapAnywhere);
+    line.setLineWidth(widestLine);
+}
+
+/// Qt reads it for each line that it lays out.
+void TextLayout::setWrapMode(QTextOption::WrapMode mode)
+{
+    QTextOption option = layout_.textOption();
+    option.setWrapMode(mode);
+    layout_.setTextOption(option);
 }
 
 void TextLayout::paint(QPainter& painter, Point origin, std::size_t selectionBegin,

@@ -42,6 +42,10 @@ private:
 
     std::vector<PlacedRun> setText(std::span<const TextRun> runs, bool wrap);
     void breakLines(std::span<const PlacedRun> runs, double room, bool wrap);
+    /// Lays out a line that wraps at that width; `breaks` are the text's line breaks.
+    void fill(QTextLine& line, double width, std::span<const qsizetype> breaks);
+    void fillOnlyLine(QTextLine& line);
+    void setWrapMode(QTextOption::WrapMode mode);
     void paintFromCache(QPainter& painter, Point origin, int first, int end) const;
     [[nodiscard]] std::pair<int, int> linesWithin(double top, double bottom) const;
     [[nodiscard]] QColor colorOf(const TextRun& run) const;

@@ -73,8 +73,9 @@ public:
     void setHeight(double height) override;
 
     [[nodiscard]] bool wraps() const { return options_.wrap; }
-    /// What is typed or pasted goes in as far as the text stays within this many bytes, in whole characters.
-    /// A text that is set is kept whole.
+    /// What is typed or pasted goes in as far as the text stays within this many bytes, in characters whole
+    /// as a reader sees them: a flag, emoji joined into one, a letter with its accents. A text that is set is
+    /// kept whole.
     void setMostBytes(std::size_t bytes) { mostBytes_ = bytes; }
     [[nodiscard]] std::size_t mostBytes() const { return mostBytes_; }
     [[nodiscard]] bool isSelectable() const { return options_.use != Use::Display; }

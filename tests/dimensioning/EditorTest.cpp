@@ -1,4 +1,5 @@
 #include "dimensioning/elements/ElementGeometry.h"
+#include "dimensioning/elements/ElementJson.h"
 #include "dimensioning/elements/ImDimObj.h"
 #include "runtime/core/Arithmetic.h"
 #include "shell/G.h"
@@ -339,6 +340,35 @@ TEST_F(Editor, TheFieldsOfAnElementsTextsTakeNoMoreThanItCanHold)
     EXPECT_EQ(stored[0].textDesc, longest);
     EXPECT_EQ(stored[0].textComm, longest);
     EXPECT_EQ(stored[1].textDesc, longest);
+}
+
+TEST_F(Editor, AStoredTextLongerThanItsFieldTakesIsShownAndSavedWhole)
+{
+    // With spaces in a callout, without them under a line.
+    constexpr std::size_t longer = DimensionElement::mostTextBytes + 2000;
+    std::string words(longer, 'w');
+    for (std::size_t space = 4; space + 1 < longer; space += 5)
+        words[space] = ' ';
+    const DimensionElement line{
+        .x1 = 200, .y1 = 500, .x2 = 600, .y2 = 500, .textSize = 30, .textComm = std::string(longer, 'x')};
+    const DimensionElement callout{
+        .tip = "text", .x1 = 700, .y1 = 100, .x2 = 900, .y2 = 300, .textSize = 30, .textDesc = words};
+    // Compared whole, as texts this long would fill the log.
+    openProject(elementsToJson({line, callout}));
+    EXPECT_FALSE(showsPhrase("ErrorReadingElements"));
+    EXPECT_TRUE(shownElements() == DimensionElements({line, callout})) << "the editor shows the marks";
+    EXPECT_TRUE(shows(words));
+    EXPECT_TRUE(shows(line.textComm));
+
+    // Its field holds it whole, and gives it back so.
+    draw({{800, 200}});
+    givePointers(2);
+    save();
+    const DimensionElements stored = storedElements();
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_TRUE(stored[0] == line);
+    EXPECT_TRUE(stored[1].textDesc == words);
+    EXPECT_EQ(stored[1].attachments.size(), 2U);
 }
 
 TEST_F(Editor, ACalloutKeepsItsPointersAndGetsNewOnesWithinThePhoto)

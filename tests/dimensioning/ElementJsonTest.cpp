@@ -41,53 +41,55 @@ TEST(ElementJson, ReadsWhatItCanOfDamagedElements)
     EXPECT_EQ(elements, expected);
 }
 
-TEST(ElementJson, ANumberBeyondWhatCanBeReadIsTakenAsTheWriterTakesOneThatIsNotFinite)
+TEST(ElementJson, ANumberTooLargeIsBroughtWithinBoundsHoweverLarge)
 {
-    // The writer writes such a number as null, so the field keeps its default and a pointer is passed over.
-    // One that a long double still holds is brought within bounds.
     const struct {
         const char* key;
         int DimensionElement::*member;
+        int least;
         int most;
     } fields[]{
-        {"x1", &DimensionElement::x1, 131'072},
-        {"y1", &DimensionElement::y1, 131'072},
-        {"x2", &DimensionElement::x2, 131'072},
-        {"y2", &DimensionElement::y2, 131'072},
-        {"x3", &DimensionElement::x3, 131'072},
-        {"y3", &DimensionElement::y3, 131'072},
-        {"lineWidth", &DimensionElement::lineWidth, 2000},
-        {"lineType", &DimensionElement::lineType, 131'072},
-        {"arrowStyle", &DimensionElement::arrowStyle, 131'072},
-        {"colorStyle", &DimensionElement::colorStyle, 131'072},
-        {"textSize", &DimensionElement::textSize, 2000},
+        {"x1", &DimensionElement::x1, -131'072, 131'072},
+        {"y1", &DimensionElement::y1, -131'072, 131'072},
+        {"x2", &DimensionElement::x2, -131'072, 131'072},
+        {"y2", &DimensionElement::y2, -131'072, 131'072},
+        {"x3", &DimensionElement::x3, -131'072, 131'072},
+        {"y3", &DimensionElement::y3, -131'072, 131'072},
+        {"lineWidth", &DimensionElement::lineWidth, 0, 2000},
+        {"lineType", &DimensionElement::lineType, -131'072, 131'072},
+        {"arrowStyle", &DimensionElement::arrowStyle, -131'072, 131'072},
+        {"colorStyle", &DimensionElement::colorStyle, -131'072, 131'072},
+        {"textSize", &DimensionElement::textSize, 0, 2000},
     };
+    // Too large for a double, for a long double too, and for anything: all alike.
     const std::string before = R"([{"x1":1,"textDesc":"2 m"},{"tip":"text","textComm":"c",)";
     const DimensionElement line{.x1 = 1, .textDesc = "2 m"};
-    const std::pair<std::string, bool> numbers[]{{"1e99999", false},          {"-1e99999", false},
-                                                 {"-0.0000012e99999", false}, {"11898e4928", false},
-                                                 {"11897e4928", true},        {"1e309", true}};
-    for (const auto& [number, held] : numbers) {
-        for (const auto& [key, member, most] : fields) {
-            const auto elements = elementsFromJson(before + '"' + key + "\":" + number + "}]");
-            ASSERT_TRUE(elements) << key << " " << number;
-            DimensionElement expected{.tip = "text", .textComm = "c"};
-            if (held)
-                expected.*member = most;
-            EXPECT_THAT(*elements, testing::ElementsAre(line, expected)) << key << " " << number;
-        }
-        const std::pair<std::string, Point> pointers[]{{R"({"x":)" + number + R"(,"y":2})", {131'072, 2}},
-                                                       {R"({"x":1,"y":)" + number + "}", {1, 131'072}}};
-        for (const auto& [pointer, within] : pointers) {
-            const auto elements =
-                elementsFromJson(before + R"("attachments":[{"x":3,"y":4},)" + pointer + "]}]");
-            ASSERT_TRUE(elements) << pointer;
-            std::vector<Point> expected{{3, 4}};
-            if (held)
-                expected.push_back(within);
-            EXPECT_THAT(*elements,
-                        testing::ElementsAre(line, testing::Field(&DimensionElement::attachments, expected)))
-                << pointer;
+    const std::string digits = '1' + std::string(5000, '0');
+    for (const std::string& large : {std::string{"1e309"},
+                                     {"1.18e4932"},
+                                     {"11897e4928"},
+                                     {"11898e4928"},
+                                     {"1.19e4933"},
+                                     {"1e99999"},
+                                     {"0.0000012e99999"},
+                                     digits}) {
+        for (const bool negative : {false, true}) {
+            const std::string number = (negative ? "-" : "") + large;
+            const std::string what = number.substr(0, 20);
+            for (const auto& [key, member, least, most] : fields) {
+                const auto elements = elementsFromJson(before + '"' + key + "\":" + number + "}]");
+                DimensionElement expected{.tip = "text", .textComm = "c"};
+                expected.*member = negative ? least : most;
+                EXPECT_THAT(elements, testing::Optional(testing::ElementsAre(line, expected))) << key << what;
+            }
+            const double far = negative ? -131'072 : 131'072;
+            const auto pointers = elementsFromJson(
+                concat(before, R"("attachments":[{"x":)", number, R"(,"y":2},{"x":1,"y":)", number, "}]}]"));
+            EXPECT_THAT(pointers,
+                        testing::Optional(testing::ElementsAre(
+                            line, testing::Field(&DimensionElement::attachments,
+                                                 testing::ElementsAre(Point{far, 2}, Point{1, far})))))
+                << what;
         }
     }
 
@@ -106,7 +108,10 @@ TEST(ElementJson, AKeyOfTheWrongKindIsDamaged)
           R"("textDesc":5)", R"("textComm":false)", R"("textBack":1)", R"("textBack":0)",
           R"("textBack":"true")", R"("attachments":{"x":1,"y":2})", R"("attachments":"")",
           R"("attachments":[5])", R"("attachments":[null])", R"("attachments":[[1,2]])",
-          R"("attachments":[{"x":"7","y":8}])", R"("attachments":[{"x":7,"y":false}])"}) {
+          R"("attachments":[{"x":"7","y":8}])", R"("attachments":[{"x":7,"y":false}])",
+          // Any number where none belongs, however large.
+          R"("tip":1e99999)", R"("textDesc":1e99999)", R"("textComm":-1e99999)", R"("textBack":1e99999)",
+          R"("attachments":1e99999)", R"("attachments":[1e99999])"}) {
         const std::string text = R"([{"x1":1,"textDesc":"2 m"},{"tip":"text",)" + key + "}]";
         EXPECT_EQ(elementsFromJson(text), std::nullopt) << key;
     }
@@ -142,34 +147,44 @@ TEST(ElementJson, AnArrayWithoutOneElementIsDamaged)
     EXPECT_THAT(elementsFromJson(scalars + ",{}]"), testing::Optional(testing::SizeIs(1)));
 }
 
-TEST(ElementJson, ATextTooLargeToShowIsDamaged)
+TEST(ElementJson, MoreMarksThanAProjectHoldsAreDamaged)
 {
     std::string most = "[{}";
     for (std::size_t count = 1; count < mostElements; ++count)
         most += ",{}";
     EXPECT_THAT(elementsFromJson(most + ",1,[]]"), testing::Optional(testing::SizeIs(mostElements)));
     EXPECT_EQ(elementsFromJson(most + ",{}]"), std::nullopt);
+}
 
-    // Bytes, not letters.
-    constexpr std::size_t longest = DimensionElement::mostTextBytes;
+TEST(ElementJson, ATextOfAnyLengthWithinTheBoundsIsReadWhole)
+{
+    // Longer than its field takes, in letters of one byte, of two, and of four.
+    constexpr std::size_t longer = DimensionElement::mostTextBytes + 2000;
     std::string greek;
-    while (greek.size() < longest)
+    std::string emoji;
+    while (greek.size() < longer)
         greek += "λ";
-    for (const std::string key : {"textDesc", "textComm"}) {
-        for (const auto& [text, fits] : {std::pair{std::string(longest, 'x'), true},
-                                         {std::string(longest + 1, 'x'), false},
-                                         {greek, true},
-                                         {greek + "λ", false}}) {
-            const auto elements = elementsFromJson(concat(R"([{"x1":1},{")", key, R"(":")", text, R"("}])"));
-            EXPECT_EQ(elements.has_value(), fits) << key << " of " << text.size();
+    while (emoji.size() < longer)
+        emoji += "🙂";
+    for (const std::string& text : {std::string(longer, 'x'), greek, emoji}) {
+        for (const auto member : {&DimensionElement::textDesc, &DimensionElement::textComm}) {
+            DimensionElements elements{{.x1 = 1}, {.tip = "text"}};
+            elements[1].*member = text;
+            EXPECT_EQ(elementsFromJson(elementsToJson(elements)), elements) << text.size();
         }
     }
+
+    // One text as long as all the marks of a project may be.
+    DimensionElement one{.tip = "text"};
+    one.textDesc.assign(mostElementBytes - elementsToJson({one}).size(), 'x');
+    ASSERT_EQ(elementsToJson({one}).size(), mostElementBytes);
+    EXPECT_THAT(elementsFromJson(elementsToJson({one})), testing::Optional(testing::ElementsAre(one)));
 }
 
 TEST(ElementJson, MarksTooLongToBeSavedAgainAreDamaged)
 {
-    // As many elements with texts as long as they may be as the bound holds, as the app writes them; the
-    // comments of the last fill it to the byte.
+    // As many elements with long texts as the bound holds, as the app writes them; the comments of the last
+    // fill it to the byte.
     const DimensionElement full{.textDesc = std::string(DimensionElement::mostTextBytes, 'x')};
     DimensionElements longest((mostElementBytes - 1) / (elementsToJson({full}).size() - 1), full);
     std::size_t rest = mostElementBytes - elementsToJson(longest).size();

@@ -265,9 +265,6 @@ std::vector<StoredDamage> damages()
         {"a flag as a number", R"([{"x1":200,"y1":500,"x2":600,"y2":500,"textBack":1}])"},
         {"too many elements", tooMany},
         {"too long", tooLong},
-        {"a text too long for its element",
-         R"([{"tip":"text","x1":100,"y1":100,"x2":300,"y2":200,"textDesc":")" +
-             std::string(DimensionElement::mostTextBytes + 1, 'x') + R"("}])"},
         {"NUL at the end", oneLine + '\0'},
         {"NUL after the array", oneLine + '\0' + oneLine},
     };

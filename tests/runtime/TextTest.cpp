@@ -2,6 +2,8 @@
 #include "runtime/input/Keyboard.h"
 #include "tests/support/PhoneTest.h"
 
+#include <chrono>
+
 namespace tindrel {
 namespace {
 
@@ -139,6 +141,95 @@ TEST_F(Text, OfALongTextTheLinesThatShowLookAsTheyWouldOnTheirOwn)
     }
 }
 
+/// Where each line of a field's text begins.
+std::vector<std::size_t> lineStarts(TextField& field)
+{
+    std::vector<std::size_t> starts{0};
+    double top = field.caretBox().y;
+    const std::size_t length = field.text().size();
+    for (std::size_t offset = 1; offset < length; ++offset) {
+        field.setSelection({offset, offset});
+        if (field.caretBox().y > top)
+            starts.push_back(offset);
+        top = field.caretBox().y;
+    }
+    return starts;
+}
+
+/// Whether each line begins a word, but for those that go on with a word too long for a line, which fills
+/// the line before with as many letters as fit.
+testing::AssertionResult breaksAtWords(const std::vector<std::size_t>& starts, const std::string& text,
+                                       std::size_t fit)
+{
+    for (std::size_t line = 1; line < starts.size(); ++line) {
+        const std::size_t start = starts[line];
+        const std::string_view before = std::string_view{text}.substr(0, start).substr(starts[line - 1]);
+        if (text[start - 1] != ' ' && text[start - 1] != '\n' &&
+            (before.find_first_of(" \n") != std::string_view::npos || before.size() != fit))
+            return testing::AssertionFailure() << "line " << line << " begins at " << start;
+    }
+    return testing::AssertionSuccess() << starts.size() << " lines";
+}
+
+TEST_F(Text, ALongWordBreaksAnywhereAndTheRestAtWords)
+{
+    const std::string words = "a few words of some length, ";
+    const std::string longWord(1000, 'x');
+    const std::string thin(400, 'i');
+    const std::pair<std::string, double> cases[]{
+        {longWord, 200},
+        {words + longWord + ' ' + words + words, 300},
+        {words + longWord + '\n' + longWord + '\n' + words, 500},
+        // A long word that a line can hold, at its start and at its end.
+        {thin + ' ' + words + words + words + words + words + words + words + words + words, 4000},
+        {words + words + thin + ' ' + words, 4000},
+    };
+    for (const auto& [text, width] : cases) {
+        const auto starts = [&](const std::string& words) {
+            return lineStarts(addField({.width = width, .wrap = true, .autoSize = true}, escapeHtml(words)));
+        };
+        // Qt breaks a word of as many letters itself. Where they fit one line, no word may be broken.
+        const std::vector<std::size_t> probe = starts(std::string(250, 'x'));
+        EXPECT_TRUE(breaksAtWords(starts(text), text, probe.size() > 1 ? probe[1] : 0)) << text.size();
+    }
+}
+
+TEST_F(Text, ALongTextWithoutSpacesBreaksIntoLinesAsFastAsOneWithThem)
+{
+    constexpr std::size_t length = 100'000;
+    const auto secondsToBreak = [&](char gap) {
+        std::string text;
+        while (text.size() < length)
+            text += text.size() % 8 == 7 ? gap : 'x';
+        const auto start = std::chrono::steady_clock::now();
+        std::ignore = addField({.width = 150, .wrap = true, .autoSize = true}, text).textHeight();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double spaced = secondsToBreak(' ');
+    EXPECT_LT(secondsToBreak('x'), 3 * spaced + 0.1) << "with spaces: " << spaced << " s";
+}
+
+TEST_F(Text, ALineTooWideToBeLaidOutIsCutShortAndShowsWhatItHolds)
+{
+    // Some 100 million pixels wide; beyond 8 million, Qt's numbers overflow.
+    const auto line = [&](std::size_t letters) -> TextField& {
+        auto& field = addField({.autoSize = true}, std::string(letters, 'x'));
+        field.setTextSize(100);
+        return field;
+    };
+    const TextField& tooWide = line(2'000'000);
+    EXPECT_GT(tooWide.textWidth(), 7e6);
+    EXPECT_LE(tooWide.textWidth(), 8e6);
+    EXPECT_EQ(inkOf(tooWide), inkOf(line(100)));
+    // Its last letters show where it ends.
+    const Picture end =
+        snapshot(tooWide, {.size = {300, 120}, .matrix = Matrix{}.translated({300 - tooWide.width(), 0})});
+    int inked = 0;
+    for (int x = 0; x < 300; ++x)
+        inked += end.pixel(x, 60) == 0xFF000000 ? 1 : 0;
+    EXPECT_GT(inked, 30);
+}
+
 TEST_F(Text, AFieldTakesWholeCharactersAsFarAsItsMostBytes)
 {
     auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "ab");
@@ -159,6 +250,36 @@ TEST_F(Text, AFieldTakesWholeCharactersAsFarAsItsMostBytes)
     field.setText("a longer text");
     ASSERT_TRUE(phone().type("!"));
     EXPECT_EQ(field.text(), "a longer text");
+}
+
+TEST_F(Text, AFieldCutsWhatIsTypedWhereACharacterAsItIsReadEnds)
+{
+    const struct {
+        const char* what;
+        std::string typed;
+        std::size_t room;
+        std::string kept;
+    } cases[]{
+        {"a flag, of two regional letters", "🇩🇪🇪🇸", 12, "🇩🇪"},
+        {"emoji joined into one", "a👨‍👩‍👧", 11, "a"},
+        {"a skin tone", "👍🏽👍🏽", 12, "👍🏽"},
+        {"a combining accent", "e\u0301e\u0301", 4, "e\u0301"},
+    };
+    for (const auto& [what, typed, room, kept] : cases) {
+        auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit});
+        field.setMostBytes(room);
+        phone().tap(field.boundsOnStage().center());
+        ASSERT_TRUE(phone().type(typed));
+        EXPECT_EQ(field.text(), kept) << what;
+        field.removeFromParent();
+    }
+
+    // What comes before tells how a character joins on: here the second half of a flag, after the first.
+    auto& field = addField({.width = 200, .height = 50, .use = TextField::Use::Edit}, "🇩");
+    field.setMostBytes(8);
+    phone().tap({190, 25});
+    ASSERT_TRUE(phone().type("🇪🇸"));
+    EXPECT_EQ(field.text(), "🇩🇪");
 }
 
 TEST_F(Text, AnInputFieldIsEdited)
