@@ -17,7 +17,8 @@ struct Marks {
     std::string stored;
 };
 
-/// So many callouts of so long a text that they fill the 4 MB of a project, as the app writes them. Each box
+/// So many callouts of so long a text that they fill the 4 MB of a project, as the app writes them, or come
+/// near: 2000 of them, the most that a project holds, fill it with texts of 1750 bytes. Each box
 /// is 600 by 400 pixels of the photo, and its text of the size that the editor gives a new one on it; a
 /// space follows every seventh letter, or none does.
 Marks callouts(std::string_view what, int count, std::size_t bytes, bool spaces)
@@ -88,6 +89,8 @@ double openAndSave(const std::string& marks)
 void measureLargestProject()
 {
     const std::array shapes{
+        callouts("2000 texts without spaces", 2000, 1'750, false),
+        callouts("2000 texts with spaces", 2000, 1'750, true),
         callouts("400 texts without spaces", 400, 10'000, false),
         callouts("400 texts with spaces", 400, 10'000, true),
         callouts("one text", 1, 4'000'000, false),
@@ -101,10 +104,10 @@ void measureLargestProject()
         }
     }
     const std::string oneCallout = callouts("", 1, 10, false).stored;
-    // The floor takes some 75 ms, so that a hundred times it is within the 10 s that the work may take.
+    // The floor takes some 75 ms, so that 130 times it is within the 10 s that the work may take.
     report(std::string{"opening and saving the largest project ("}.append(slowest->what).append(")"),
            inTurns([&] { return openAndSave(oneCallout); }, [&] { return openAndSave(slowest->stored); }),
-           100);
+           130);
 }
 
 } // namespace tindrel::bench

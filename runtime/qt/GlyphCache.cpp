@@ -11,7 +11,9 @@ namespace tindrel {
 bool GlyphCache::serves(int pixelSize, const QPainter& painter)
 {
     constexpr int largestKeptByQt = 63;
-    constexpr int largestWorthKeeping = 300;
+    // The marks that a save draws on a photo of 12 megapixels are some 340 pixels high, at the size that the
+    // editor gives them; the cache's room in bytes bounds what the largest cost.
+    constexpr int largestWorthKeeping = 512;
     return pixelSize > largestKeptByQt && pixelSize <= largestWorthKeeping &&
            painter.transform().type() <= QTransform::TxTranslate;
 }
