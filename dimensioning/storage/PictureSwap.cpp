@@ -135,9 +135,13 @@ bool PictureSwap::write(bool rowHoldsThem)
                              [&](const NewPicture& picture) { return isFree(pathOf(picture.name)); }))
         return false;
 
-    // Each picture waits for the disk to hold it, and they wait at once.
+    // Each picture waits for the disk to hold it, and they wait at once. The names are made first: nothing
+    // takes memory once the scratch files are there, so that running out of it leaves none of them.
     std::array<std::optional<std::string>, 3> scratch{};
+    std::array<std::string, 3> names{};
     assert(!pictures_.empty() && pictures_.size() <= scratch.size());
+    for (std::size_t i = 0; i < pictures_.size(); ++i)
+        names.at(i) = newPathOf(i);
     const auto write = [&](std::size_t i) {
         return [&, i] {
             if (i < pictures_.size())
@@ -145,7 +149,7 @@ bool PictureSwap::write(bool rowHoldsThem)
         };
     };
     const std::size_t last = pictures_.size() - 1;
-    const auto name = [&](std::size_t i) { return renameFile(*scratch[i], newPathOf(i)); };
+    const auto name = [&](std::size_t i) { return renameFile(*scratch.at(i), names.at(i)); };
     bool named = sideBySide({write(0), write(1), write(2)}) &&
                  std::all_of(scratch.begin(), scratch.begin() + std::ssize(pictures_),
                              [](const auto& path) { return path.has_value(); });

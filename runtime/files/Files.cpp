@@ -83,7 +83,7 @@ std::pair<int, std::string> openScratch(const std::string& folder, mode_t mode =
         file = uninterrupted(
             [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
     }
-    return {file, path};
+    return {file, std::move(path)};
 }
 
 /// Reads on until the end, in case the file has grown since its size was asked for.
@@ -283,9 +283,9 @@ bool deleteFileIfThere(std::string_view path)
     return !isFile(path) || deleteFile(path);
 }
 
-bool renameFile(std::string_view path, std::string_view newPath)
+bool renameFile(const std::string& path, const std::string& newPath)
 {
-    return ::rename(std::string{path}.c_str(), std::string{newPath}.c_str()) == 0;
+    return ::rename(path.c_str(), newPath.c_str()) == 0;
 }
 
 bool syncFolder(std::string_view path)

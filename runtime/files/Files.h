@@ -62,8 +62,9 @@ inline constexpr std::size_t fingerprintDigits = 32;
 /// True when no file is there afterwards. A folder of that name is left alone.
 [[nodiscard]] bool deleteFileIfThere(std::string_view path);
 
-/// Moves a file to a new name in the same folder, in place of a file of that name.
-[[nodiscard]] bool renameFile(std::string_view path, std::string_view newPath);
+/// Moves a file to a new name in the same folder, in place of a file of that name. It takes no memory, so
+/// that it can end a write once the write's scratch file is there.
+[[nodiscard]] bool renameFile(const std::string& path, const std::string& newPath);
 /// Puts the folder's names on the disk: a rename, a link or a delete may be lost in a power cut until then.
 [[nodiscard]] bool syncFolder(std::string_view path);
 
