@@ -8,15 +8,7 @@
 namespace tindrel {
 namespace {
 
-class Kill : public Operations, public testing::WithParamInterface<std::string_view> {
-protected:
-    void SetUp() override
-    {
-        Operations::SetUp();
-        if (GetParam().starts_with("save "))
-            addUnchangedSaves();
-    }
-};
+class Kill : public Operations, public testing::WithParamInterface<std::string_view> {};
 
 /// A kill in the middle of an import, a save or a delete, at each call in turn that reaches the disk or the
 /// database, must leave all that is stored as it was or all of it new, once the app has started again: the
@@ -52,14 +44,7 @@ TEST_P(Kill, AtEachFileCallLeavesTheOldStateOrTheNew)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachOperation, Kill,
-                         testing::Values("import", "first save", "second save", "delete", "save after import",
-                                         "save again"),
-                         [](const auto& row) {
-                             std::string name{row.param};
-                             std::ranges::replace(name, ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EachOperation, Kill, testing::ValuesIn(everyOperation), nameOfTest);
 
 } // namespace
 } // namespace tindrel

@@ -47,6 +47,8 @@ void Operations::SetUp()
     const std::string failedDelete = getLang("ErrorDeletingProject");
     switchOff();
 
+    // Room for all of them, so that an operation prepared later moves none of those before it.
+    operations_.reserve(std::size(everyOperation));
     const std::string fresh = pathOf("runs/fresh");
     ASSERT_TRUE(makeFolder(fresh));
     startAndQuit(fresh);
@@ -84,9 +86,19 @@ void Operations::addUnchangedSaves()
     }
 }
 
-const Operation& Operations::operation(std::string_view name) const
+const Operation& Operations::operation(std::string_view name)
 {
+    if (name.starts_with("save ") &&
+        std::ranges::find(operations_, name, &Operation::name) == operations_.end())
+        addUnchangedSaves();
     return *std::ranges::find(operations_, name, &Operation::name);
+}
+
+std::string nameOfTest(const testing::TestParamInfo<std::string_view>& row)
+{
+    std::string name{row.param};
+    std::ranges::replace(name, ' ', '_');
+    return name;
 }
 
 Operation Operations::prepared(Operation operation)

@@ -45,6 +45,12 @@ std::string stateOf(const Operation& operation, const StoredProject& stored);
 /// as what the journal brings back, the old one.
 std::string stateAtOnce(const Operation& operation, StoredProject stored);
 
+/// Every operation by name, for a test of each.
+inline constexpr std::string_view everyOperation[] = {"import", "first save",        "second save",
+                                                      "delete", "save after import", "save again"};
+/// The name of a test of one operation.
+std::string nameOfTest(const testing::TestParamInfo<std::string_view>& row);
+
 /// The line of the fault library's log that tells of the call that it failed or ended the program at.
 std::string callHit(const std::string& log, long number);
 
@@ -56,8 +62,11 @@ protected:
     void SetUp() override;
 
     [[nodiscard]] const std::vector<Operation>& operations() const { return operations_; }
-    /// The operation of that name: "import", "first save", "second save" or "delete".
-    [[nodiscard]] const Operation& operation(std::string_view name) const;
+    /// The operation of that name: "import", "first save", "second save" or "delete"; or one of two saves
+    /// whose row already holds the values that they save, so that only their pictures change, prepared as
+    /// they are first asked for: "save after import", with no mark drawn, and "save again", with nothing
+    /// changed since the second save.
+    [[nodiscard]] const Operation& operation(std::string_view name);
     /// The command that closes a message.
     [[nodiscard]] const std::string& closeMessage() const { return closeMessage_; }
     /// A data folder for one run.
@@ -82,12 +91,10 @@ protected:
 
     /// The operation with what is stored before it and after a run of it without faults.
     Operation prepared(Operation operation);
-    /// Adds two saves whose row already holds the values that they save, so that only their pictures
-    /// change: "save after import", with no mark drawn, and "save again", with nothing changed since the
-    /// second save.
-    void addUnchangedSaves();
 
 private:
+    void addUnchangedSaves();
+
     std::vector<Operation> operations_;
     /// The commands that open the project list.
     std::string list_;

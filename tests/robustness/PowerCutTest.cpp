@@ -52,6 +52,15 @@ PowerCutDisk::Choice choiceOf(Cut cut, std::size_t prefix)
     return [random](const std::string&, std::size_t) { return std::bernoulli_distribution(0.5)(*random); };
 }
 
+/// "cut after call 7 (rename …), keeping no name"
+std::string whereCut(const std::vector<FileCall>& calls, std::size_t prefix, Cut cut)
+{
+    return concat("cut after call ", std::to_string(prefix), " (",
+                  prefix > 0 ? concat(calls[prefix - 1].kind, " ", calls[prefix - 1].path)
+                             : std::string{"none"},
+                  "), keeping ", cutNames[static_cast<int>(cut)]);
+}
+
 std::string describe(const StoredProject& stored, const std::vector<Work>& works, std::size_t under)
 {
     const auto matches = [&](std::size_t work) {
@@ -95,6 +104,31 @@ protected:
         std::string seen = simulator.command("look").value_or("");
         EXPECT_EQ(simulator.end().signal, 0);
         return seen;
+    }
+
+    /// What a power cut could leave on the disk, by the paths of the files below the data folder.
+    using State = std::map<std::string, Bytes>;
+
+    /// Starts the app on each state once, a few at a time, lets it settle and opens the project, and hands
+    /// `check` what the cuts that leave it were, what the screen showed and what is stored then, one at a
+    /// time.
+    template <typename Cuts>
+    void settleEach(const std::map<State, Cuts>& states, std::string_view runs,
+                    const std::function<void(const Cuts&, const std::string&, const StoredProject&)>& check)
+    {
+        std::vector<const std::pair<const State, Cuts>*> each;
+        for (const auto& state : states)
+            each.push_back(&state);
+        std::mutex mutex;
+        inParallel(std::ssize(each), [&](int number) {
+            const auto& [files, cuts] = *each[static_cast<std::size_t>(number - 1)];
+            const std::string folder = pathOf(concat("runs/", runs, "-", std::to_string(number)));
+            makeState(folder, files);
+            const std::string seen = settleAndOpen(folder);
+            const StoredProject stored = storedProject(folder);
+            const std::scoped_lock lock(mutex);
+            check(cuts, seen, stored);
+        });
     }
 
 private:
@@ -167,45 +201,33 @@ TEST_F(PowerCut, AtAnyMomentLeavesWhatWasDoneAndTheWorkUnderWayWholeOrUndone)
             disk.apply(calls[prefix]);
     }
 
-    std::vector<const std::map<std::string, Bytes>*> unique;
-    for (const auto& [files, where] : states)
-        unique.push_back(&files);
-    std::mutex mutex;
     std::map<std::string, std::map<std::string, int>> outcomes;
     std::map<std::string, std::set<std::size_t>> prefixesOf;
-    inParallel(std::ssize(unique), [&](int number) {
-        const std::string folder = pathOf(concat("runs/cut-", std::to_string(number)));
-        makeState(folder, *unique[static_cast<std::size_t>(number - 1)]);
-        const std::string seen = settleAndOpen(folder);
-        const StoredProject stored = storedProject(folder);
-
-        const std::scoped_lock lock(mutex);
-        for (const auto& [prefix, cut] : states.at(*unique[static_cast<std::size_t>(number - 1)])) {
-            // The work under way: the first that had not been reported done when the power went.
-            std::size_t under = 1;
-            while (under + 1 < works.size() && prefix >= works[under].doneAt)
-                ++under;
-            const bool reportedDone = prefix >= works[under].doneAt;
-            const std::string state = describe(stored, works, under);
-            ++outcomes[works[under].name][state];
-            prefixesOf[works[under].name].insert(prefix);
-            const std::string what =
-                concat(works[under].name, ", cut after call ", std::to_string(prefix), " (",
-                       prefix > 0 ? concat(calls[prefix - 1].kind, " ", calls[prefix - 1].path)
-                                  : std::string{"none"},
-                       "), keeping ", cutNames[static_cast<int>(cut)]);
-            EXPECT_THAT(state, reportedDone ? testing::Matcher<std::string>("new") : AnyOf("old", "new"))
-                << what << ": " << testing::PrintToString(stored.strays);
-            for (const std::string id :
-                 {"ErrorReadingProject", "ErrorReadingProjects", "ErrorReadingElements"})
-                EXPECT_EQ(seen.find(phrase(id)), std::string::npos) << what << " opens with " << id;
-            EXPECT_EQ(seen.find("An error occured while reading image"), std::string::npos) << what;
-        }
-    });
+    using Cuts = std::vector<std::pair<std::size_t, Cut>>;
+    settleEach<Cuts>(
+        states, "cut", [&](const Cuts& cuts, const std::string& seen, const StoredProject& stored) {
+            for (const auto& [prefix, cut] : cuts) {
+                // The work under way: the first that had not been reported done when the power went.
+                std::size_t under = 1;
+                while (under + 1 < works.size() && prefix >= works[under].doneAt)
+                    ++under;
+                const bool reportedDone = prefix >= works[under].doneAt;
+                const std::string state = describe(stored, works, under);
+                ++outcomes[works[under].name][state];
+                prefixesOf[works[under].name].insert(prefix);
+                const std::string what = concat(works[under].name, ", ", whereCut(calls, prefix, cut));
+                EXPECT_THAT(state, reportedDone ? testing::Matcher<std::string>("new") : AnyOf("old", "new"))
+                    << what << ": " << testing::PrintToString(stored.strays);
+                for (const std::string id :
+                     {"ErrorReadingProject", "ErrorReadingProjects", "ErrorReadingElements"})
+                    EXPECT_EQ(seen.find(phrase(id)), std::string::npos) << what << " opens with " << id;
+                EXPECT_EQ(seen.find("An error occured while reading image"), std::string::npos) << what;
+            }
+        });
     for (const Work& work : works | std::views::drop(1))
         std::cout << work.name << ": " << prefixesOf[work.name].size() << " prefixes, "
                   << testing::PrintToString(outcomes[work.name]) << '\n';
-    std::cout << unique.size() << " states in all, from " << calls.size() + 1 << " prefixes\n";
+    std::cout << states.size() << " states in all, from " << calls.size() + 1 << " prefixes\n";
 }
 
 /// Records every file call from the very first start of the app to the end of its first import, and builds
@@ -245,34 +267,22 @@ TEST_F(PowerCut, AtTheFirstStartKeepsTheFirstImportOnceItIsSaidToBeDone)
             states[disk.afterACut(choiceOf(cut, prefix))].emplace_back(prefix, cut);
         disk.apply(calls[std::min(prefix, calls.size() - 1)]);
     }
-    std::vector<const std::map<std::string, Bytes>*> unique;
-    for (const auto& [files, where] : states)
-        unique.push_back(&files);
-    std::mutex mutex;
     std::map<std::string, int> outcomes;
-    inParallel(std::ssize(unique), [&](int number) {
-        const auto& files = *unique[static_cast<std::size_t>(number - 1)];
-        const std::string folder = pathOf(concat("runs/first-cut-", std::to_string(number)));
-        makeState(folder, files);
-        const std::string seen = settleAndOpen(folder);
-        const StoredProject stored = storedProject(folder);
-        const bool nothing = !stored.elements && stored.pictures.empty() && stored.strays.empty();
-        const std::string state = stored == imported ? "the project" : nothing ? "nothing" : "mixed";
-
-        const std::scoped_lock lock(mutex);
-        for (const auto& [prefix, cut] : states.at(files)) {
-            ++outcomes[concat(prefix >= doneAt ? "said done: " : "", state)];
-            const std::string what =
-                concat("cut after call ", std::to_string(prefix), " (",
-                       prefix > 0 ? concat(calls[prefix - 1].kind, " ", calls[prefix - 1].path) : "none",
-                       "), keeping ", cutNames[static_cast<int>(cut)]);
-            EXPECT_THAT(state, prefix >= doneAt ? testing::Matcher<std::string>("the project")
-                                                : AnyOf("nothing", "the project"))
-                << what << ": " << testing::PrintToString(stored.strays);
-            EXPECT_EQ(seen.find(phrase("ErrorReadingProjects")), std::string::npos) << what;
-        }
-    });
-    std::cout << "the first start and import: " << doneAt + 1 << " prefixes, " << unique.size()
+    using Cuts = std::vector<std::pair<std::size_t, Cut>>;
+    settleEach<Cuts>(
+        states, "first-cut", [&](const Cuts& cuts, const std::string& seen, const StoredProject& stored) {
+            const bool nothing = !stored.elements && stored.pictures.empty() && stored.strays.empty();
+            const std::string state = stored == imported ? "the project" : nothing ? "nothing" : "mixed";
+            for (const auto& [prefix, cut] : cuts) {
+                ++outcomes[concat(prefix >= doneAt ? "said done: " : "", state)];
+                const std::string what = whereCut(calls, prefix, cut);
+                EXPECT_THAT(state, prefix >= doneAt ? testing::Matcher<std::string>("the project")
+                                                    : AnyOf("nothing", "the project"))
+                    << what << ": " << testing::PrintToString(stored.strays);
+                EXPECT_EQ(seen.find(phrase("ErrorReadingProjects")), std::string::npos) << what;
+            }
+        });
+    std::cout << "the first start and import: " << doneAt + 1 << " prefixes, " << states.size()
               << " states: " << testing::PrintToString(outcomes) << '\n';
 }
 
@@ -295,15 +305,7 @@ struct CutOfARun {
     bool told = false;
 };
 
-class FailedSyncThenACut : public PowerCut, public testing::WithParamInterface<std::string_view> {
-protected:
-    void SetUp() override
-    {
-        PowerCut::SetUp();
-        if (GetParam().starts_with("save "))
-            addUnchangedSaves();
-    }
-};
+class FailedSyncThenACut : public PowerCut, public testing::WithParamInterface<std::string_view> {};
 
 /// Each sync of an import, a save or a delete fails in turn, and the app goes on; then the power goes, at
 /// the failed call or at the end of the work, each way that a cut can choose. Once the app has started
@@ -372,44 +374,29 @@ TEST_P(FailedSyncThenACut, LeavesWhatWasSaidToBeDoneAndNothingHalfDone)
         }
     });
 
-    std::vector<const std::map<std::string, Bytes>*> unique;
-    for (const auto& [files, where] : states)
-        unique.push_back(&files);
     std::map<std::string, int> outcomes;
-    inParallel(std::ssize(unique), [&](int number) {
-        const auto& files = *unique[static_cast<std::size_t>(number - 1)];
-        const std::string folder = pathOf(concat("runs/failed-sync-", std::to_string(number)));
-        makeState(folder, files);
-        const std::string seen = settleAndOpen(folder);
-        const StoredProject stored = storedProject(folder);
-        const std::string state = stateOf(operation, stored);
-
-        const std::scoped_lock lock(mutex);
-        for (const CutOfARun& cut : states.at(files)) {
-            ++outcomes[concat(cut.told ? "told, " : "",
-                              cut.atTheEnd ? "at the end: " : "at the sync: ", state)];
-            const bool done = cut.atTheEnd && !cut.told;
-            EXPECT_THAT(state, done ? testing::Matcher<std::string>("new") : AnyOf("old", "new"))
-                << operation.name << ", " << cut.what;
-            EXPECT_EQ(seen.find("An error occured while reading image"), std::string::npos) << cut.what;
-            for (const std::string id :
-                 {"ErrorReadingProject", "ErrorReadingProjects", "ErrorReadingElements"})
-                EXPECT_EQ(seen.find(phrase(id)), std::string::npos) << cut.what << " opens with " << id;
-        }
-    });
+    using Cuts = std::vector<CutOfARun>;
+    settleEach<Cuts>(
+        states, "failed-sync", [&](const Cuts& cuts, const std::string& seen, const StoredProject& stored) {
+            const std::string state = stateOf(operation, stored);
+            for (const CutOfARun& cut : cuts) {
+                ++outcomes[concat(cut.told ? "told, " : "",
+                                  cut.atTheEnd ? "at the end: " : "at the sync: ", state)];
+                const bool done = cut.atTheEnd && !cut.told;
+                EXPECT_THAT(state, done ? testing::Matcher<std::string>("new") : AnyOf("old", "new"))
+                    << operation.name << ", " << cut.what;
+                EXPECT_EQ(seen.find("An error occured while reading image"), std::string::npos) << cut.what;
+                for (const std::string id :
+                     {"ErrorReadingProject", "ErrorReadingProjects", "ErrorReadingElements"})
+                    EXPECT_EQ(seen.find(phrase(id)), std::string::npos) << cut.what << " opens with " << id;
+            }
+        });
     std::cout << operation.name << ", each of " << syncs.size()
-              << " syncs failing: " << testing::PrintToString(said) << "; " << unique.size()
+              << " syncs failing: " << testing::PrintToString(said) << "; " << states.size()
               << " states after a cut: " << testing::PrintToString(outcomes) << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(EachOperation, FailedSyncThenACut,
-                         testing::Values("import", "first save", "second save", "delete", "save after import",
-                                         "save again"),
-                         [](const auto& row) {
-                             std::string name{row.param};
-                             std::ranges::replace(name, ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EachOperation, FailedSyncThenACut, testing::ValuesIn(everyOperation), nameOfTest);
 
 } // namespace
 } // namespace tindrel

@@ -2,10 +2,9 @@
 #include "shell/Utils/Texts.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/PhoneTest.h"
+#include "tests/support/WriteProbe.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -25,34 +24,10 @@ constexpr std::string_view newBytes = "the new file";
 /// as the setting says ("FAIL=…", "KILL_AT=…"); gives whether it said that the write succeeded.
 bool writeWithFault(const std::string& path, std::string_view bytes, const std::string& fault)
 {
-    std::array<int, 2> input{};
-    if (pipe(input.data()) != 0)
-        return false;
-    const pid_t process = fork();
-    if (process == 0) {
-        dup2(input[0], STDIN_FILENO);
-        close(input[0]);
-        close(input[1]);
-        // The folder itself counts too, for its sync.
-        const std::string under =
-            concat("FAULTS_UNDER=", fs::path(path).parent_path().parent_path().string(), "/");
-        const std::string fail = concat("FAULTS_", fault);
-        const char* const environment[] = {"LD_PRELOAD=" FAULTS_LIBRARY,
-                                           "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
-                                           under.c_str(),
-                                           fail.c_str(),
-                                           "FAULTS_ARMED=1",
-                                           nullptr};
-        const char* const arguments[] = {WRITE_PROBE, path.c_str(), nullptr};
-        execve(WRITE_PROBE, const_cast<char* const*>(arguments), const_cast<char* const*>(environment));
-        _exit(127);
-    }
-    close(input[0]);
-    const bool sent = write(input[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    close(input[1]);
-    int status = 0;
-    waitpid(process, &status, 0);
-    return sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const auto equals = fault.find('=');
+    // The folder itself counts too, for its sync.
+    return writeUnderFaults(fs::path(path).parent_path().string(), {path}, bytes,
+                            {{fault.substr(0, equals), fault.substr(equals + 1)}});
 }
 
 mode_t modeOf(const std::string& path)
