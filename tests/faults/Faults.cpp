@@ -28,7 +28,9 @@
 //                              the line that tells its number, size and kind
 // A TEXT that ends in "$" is held by the paths that end in the rest of it.
 // Counting begins at SIGUSR1, so that a test can choose the moment, or at once with FAULTS_ARMED=1; and
-// SIGUSR2 ends it, and with it every failure and every short write: the disk has room again.
+// SIGUSR2 ends it, and with it every failure and every short write: the disk has room again. SIGHUP ends
+// the failures and the short writes alone, so that what the program does once the disk works again is
+// counted and recorded too.
 //
 // It runs inside malloc and below the sanitizers, so it takes no memory and calls nothing that could.
 
@@ -227,6 +229,8 @@ struct Settings {
 
 Settings settings;
 std::atomic<bool> armed = false;
+/// The disk works again: nothing fails, and no write is short.
+std::atomic<bool> healed = false;
 std::atomic<long> callsCounted = 0;
 std::atomic<long> allocations = 0;
 
@@ -303,6 +307,11 @@ void arm(int /*signal*/)
     armed = true;
 }
 
+void heal(int /*signal*/)
+{
+    healed = true;
+}
+
 [[gnu::constructor]] void readSettings()
 {
     if (const char* const under = std::getenv("FAULTS_UNDER"))
@@ -341,6 +350,8 @@ void arm(int /*signal*/)
     sigaction(SIGUSR1, &action, nullptr);
     action.sa_handler = writeCounts;
     sigaction(SIGUSR2, &action, nullptr);
+    action.sa_handler = heal;
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 // Which calls count, and how they fail
@@ -397,6 +408,8 @@ int errorOf(const FileCall& call, int error)
 /// The error with which FAULTS_FAIL fails the call, or 0.
 int namedFailure(const FileCall& call, const Target& target)
 {
+    if (healed)
+        return 0;
     for (std::size_t i = 0; i < settings.failureCount; ++i) {
         const Failure& failure = settings.failures[i];
         const bool matches = holds(target.path, failure.text) || holds(target.secondPath, failure.text);
@@ -409,6 +422,8 @@ int namedFailure(const FileCall& call, const Target& target)
 /// The error with which the call of that number is to fail, or 0.
 int failureFor(long number, const FileCall& call, const Target& target)
 {
+    if (healed)
+        return 0;
     if (number == settings.failAt)
         return errorOf(call, settings.failAtError);
     if (settings.fullFrom > 0 && number >= settings.fullFrom && call.does == Does::write && target.grows)
@@ -443,7 +458,8 @@ int count(const FileCall& call, const Target& target)
 /// How many of its bytes a write writes: half of them where its file's writes are short.
 std::size_t shortened(const Target& target)
 {
-    const bool isShort = armed && settings.shortOn[0] != '\0' && holds(target.path, settings.shortOn);
+    const bool isShort =
+        armed && !healed && settings.shortOn[0] != '\0' && holds(target.path, settings.shortOn);
     return isShort ? std::max<std::size_t>(target.size / 2, 1) : target.size;
 }
 

@@ -15,6 +15,8 @@ namespace tindrel {
 namespace {
 
 using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
 
 /// One work of the run, and what it leaves stored.
 struct Work {
@@ -397,6 +399,87 @@ TEST_P(FailedSyncThenACut, LeavesWhatWasSaidToBeDoneAndNothingHalfDone)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, FailedSyncThenACut, testing::ValuesIn(everyOperation), nameOfTest);
+
+/// A fault on every such call, so that a commit fails and the one after it too, and the app cannot tell what
+/// the disk holds.
+struct UnsureFault {
+    std::string_view name;
+    std::string_view failing;
+};
+
+constexpr UnsureFault unsureFaults[] = {
+    {"EveryJournalSync", "fsync:plorvextoolbox.db-journal:5"},
+    {"EveryDatabaseSync", "fsync:plorvextoolbox.db$:5"},
+};
+
+class UnsureThenARetryThenACut
+    : public PowerCut,
+      public testing::WithParamInterface<std::tuple<std::string_view, UnsureFault>> {};
+
+/// Every sync of the journal, or of the database, fails: the work is told as failed, and what either outcome
+/// needs is left for the start. Then the disk works again, the user tries again in the same run and is told
+/// that it is done. The power goes at any moment of it all, each way that a cut can choose. Once the retry
+/// was said to be done, the next start must find it new; before, old or new, whole.
+TEST_P(UnsureThenARetryThenACut, LeavesTheRetryDoneOnceItIsSaidToBe)
+{
+    const auto& [name, fault] = GetParam();
+    const Operation& operation = this->operation(name);
+    const std::string folder = runFolder(operation, 1);
+    const std::string record = folder + ".record";
+    std::filesystem::remove(record);
+    copyData(operation.start, folder);
+    std::size_t doneAt = 0;
+    {
+        SimulatorRun simulator(folder, {{"FAIL", std::string{fault.failing}}, {"RECORD", record}});
+        ASSERT_TRUE(simulator.commands(operation.setUp));
+        simulator.startCounting();
+        ASSERT_TRUE(simulator.commands(operation.work));
+        ASSERT_THAT(simulator.command("look").value_or(""), HasSubstr(operation.failure));
+        simulator.endFailures();
+        ASSERT_TRUE(tryAgain(operation, simulator));
+        ASSERT_THAT(simulator.command("look").value_or(""), Not(HasSubstr(operation.failure)));
+        doneAt = readFileCalls(readFile(fileLocator(record)).value_or("")).size();
+        simulator.stopCounting();
+        EXPECT_EQ(simulator.end().signal, 0);
+    }
+    const std::vector<FileCall> calls = readFileCalls(readFile(fileLocator(record)).value_or(""));
+    ASSERT_GE(calls.size(), doneAt);
+
+    using Cuts = std::vector<std::pair<std::size_t, Cut>>;
+    std::map<State, Cuts> states;
+    PowerCutDisk disk(operation.start, folder);
+    for (std::size_t prefix = 0; prefix <= doneAt; ++prefix) {
+        for (const Cut cut : cuts)
+            states[disk.afterACut(choiceOf(cut, prefix))].emplace_back(prefix, cut);
+        if (prefix < doneAt)
+            disk.apply(calls[prefix]);
+    }
+    std::map<std::string, int> outcomes;
+    settleEach<Cuts>(
+        states, "unsure-cut",
+        [&](const Cuts& cutsThere, const std::string& seen, const StoredProject& stored) {
+            const std::string state = stateOf(operation, stored);
+            for (const auto& [prefix, cut] : cutsThere) {
+                ++outcomes[concat(prefix >= doneAt ? "said done: " : "", state)];
+                const std::string what = concat(operation.name, ", ", whereCut(calls, prefix, cut));
+                EXPECT_THAT(state,
+                            prefix >= doneAt ? testing::Matcher<std::string>("new") : AnyOf("old", "new"))
+                    << what;
+                EXPECT_EQ(seen.find("An error occured while reading image"), std::string::npos) << what;
+                EXPECT_EQ(seen.find(phrase("ErrorReadingProject")), std::string::npos) << what;
+            }
+        });
+    std::cout << operation.name << ", " << fault.name << " failing, then tried again: " << doneAt + 1
+              << " prefixes, " << states.size() << " states: " << testing::PrintToString(outcomes) << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachOperation, UnsureThenARetryThenACut,
+    testing::Combine(testing::Values("import", "first save", "second save", "delete"),
+                     testing::ValuesIn(unsureFaults)),
+    [](const auto& row) {
+        return concat(nameOfTest({std::get<0>(row.param), row.index}), "_", std::get<1>(row.param).name);
+    });
 
 } // namespace
 } // namespace tindrel

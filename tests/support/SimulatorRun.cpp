@@ -138,6 +138,11 @@ void SimulatorRun::stopCounting()
     tellCounts();
 }
 
+void SimulatorRun::endFailures()
+{
+    kill(process_, SIGHUP);
+}
+
 void SimulatorRun::tellCounts()
 {
     kill(process_, SIGUSR2);

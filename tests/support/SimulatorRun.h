@@ -40,6 +40,8 @@ public:
     void tellCounts();
     /// From here on the library counts nothing and fails nothing, as a disk that has room again.
     void stopCounting();
+    /// From here on the library fails nothing, and goes on counting and recording: the disk works again.
+    void endFailures();
 
     struct Ending {
         bool hung = false;
